@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <ucontext.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -64,6 +65,7 @@ const Case kCases[] = {
     // it came; an ignored signal sent stays ignored.
     {"HandlerSegvAccessOpen",   Before::Handler, Net::Up,   false, Cause::Access,   SIGSEGV, 0,       3, "^handled: raised\n$"},
     {"HandlerSegvKillClosed",   Before::Handler, Net::Up,   true,  Cause::Kill,     SIGSEGV, 0,       3, "^handled: sent\n$"},
+    {"HandlerBusSigqueueOpen",  Before::Handler, Net::Up,   false, Cause::Sigqueue, SIGBUS,  0,       3, "^handled: sent\n$"},
     {"IgnoredBusKillClosed",    Before::Ignored, Net::Up,   true,  Cause::Kill,     SIGBUS,  0,       0, "^ran on\n$"},
     // Once the net is gone, a fault is a fault again.
     {"GoneSegvAccessClosed",    Before::Default, Net::Gone, true,  Cause::Access,   SIGSEGV, SIGSEGV, 0, kNothing},
@@ -71,10 +73,31 @@ const Case kCases[] = {
 };
 // clang-format on
 
+std::ostream& operator<<(std::ostream& out, const Case& c) { return out << c.name; }
+
 void say(const char* text) { (void)!write(STDERR_FILENO, text, std::strlen(text)); }
 
-void handler_before(int, siginfo_t* info, void*) {
-    say(info->si_code > 0 ? "handled: raised\n" : "handled: sent\n");
+// The signal that meets the child, what its access faulted on, the value a
+// sigqueue sends, and the child's alternate signal stack, which the kernel
+// names in the context it hands a handler.
+volatile sig_atomic_t expected_signal = 0;
+void* volatile fault_address = nullptr;
+constexpr int kQueued = 4321;
+alignas(16) char alternate_stack[64 * 1024];
+
+// A handler that asks for the signal's information must be given it whole,
+// as the kernel gave it: called without it, it would read whatever its
+// registers held (a sanitizer's handler would report a fault that never
+// was).
+void handler_before(int signal, siginfo_t* info, void* context) {
+    const bool raised = info != nullptr && info->si_code > 0;
+    const bool whole =
+        signal == expected_signal && context != nullptr &&
+        static_cast<const ucontext_t*>(context)->uc_stack.ss_sp == alternate_stack && info != nullptr &&
+        info->si_signo == signal &&
+        (raised ? info->si_addr == fault_address
+                : info->si_pid == getpid() && (info->si_code != SI_QUEUE || info->si_value.sival_int == kQueued));
+    say(!whole ? "handled: not as it came\n" : raised ? "handled: raised\n" : "handled: sent\n");
     _exit(3);
 }
 
@@ -87,13 +110,14 @@ void meet(const Case& c) {
     if (c.cause != Cause::Access) {
         if (c.cause == Cause::Kill) kill(getpid(), c.signal);
         if (c.cause == Cause::Tgkill) raise(c.signal);
-        if (c.cause == Cause::Sigqueue) sigqueue(getpid(), c.signal, sigval{});
+        if (c.cause == Cause::Sigqueue) sigqueue(getpid(), c.signal, sigval{kQueued});
         return;
     }
     const int file = c.signal == SIGBUS ? memfd_create("empty", 0) : -1;
     void* page = mmap(nullptr, 4096, c.signal == SIGBUS ? PROT_READ : PROT_NONE,
                       c.signal == SIGBUS ? MAP_SHARED : MAP_PRIVATE | MAP_ANONYMOUS, file, 0);
     if (page == MAP_FAILED) return;
+    fault_address = page;
     (void)*static_cast<volatile char*>(page);
 }
 
@@ -103,8 +127,11 @@ void meet(const Case& c) {
 // catches that.
 [[noreturn]] void run_child(const Case& c) {
     alarm(30);
+    expected_signal = c.signal;
     const rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
+    const stack_t stack{alternate_stack, 0, sizeof alternate_stack};
+    sigaltstack(&stack, nullptr);
     struct sigaction prior {};
     sigemptyset(&prior.sa_mask);
     if (c.before == Before::Handler) {
