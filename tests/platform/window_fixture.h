@@ -143,13 +143,48 @@ struct TempPath {
     }
 };
 
-// In a child: dies with the test, and keeps off the test's output (whoever
-// reads it would otherwise wait for the child too).
+// In a child: dies with the test, keeps off the test's output (whoever
+// reads it would otherwise wait for the child too), and has the signals
+// that the tests send at their default action and let through, however the
+// test binary was started (a script's background job, nohup and
+// `env --ignore-signal` start it with some of them ignored, and a child
+// would keep that ignore through exec).
 inline void quiet_child() {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    sigset_t sent;
+    sigemptyset(&sent);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS}) {
+        ::signal(signal, SIG_DFL);
+        sigaddset(&sent, signal);
+    }
+    sigprocmask(SIG_UNBLOCK, &sent, nullptr);
     const int null = open("/dev/null", O_WRONLY);
     dup2(null, 1);
     dup2(null, 2);
+}
+
+inline std::string env_text(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The paths that are not empty, joined by ':'.
+inline std::string join_paths(std::initializer_list<std::string> paths) {
+    std::string joined;
+    for (const std::string& path : paths)
+        if (!path.empty()) joined += (joined.empty() ? "" : ":") + path;
+    return joined;
+}
+
+// The AddressSanitizer runtime library this process has loaded, or "" where
+// it has none (a build without it, or with it linked in statically).
+inline std::string sanitizer_runtime() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const auto path = line.find('/');
+        if (path != std::string::npos && line.find("/libasan.so", path) != std::string::npos) return line.substr(path);
+    }
+    return "";
 }
 
 // Display numbers of the tests' X servers start here, above those of any
@@ -208,22 +243,31 @@ protected:
 
     // How a program is started: the display variables it gets (an empty
     // one unset), a connection to a Wayland compositor handed down to it in
-    // WAYLAND_SOCKET, the signals it starts with ignored, and the file its
-    // standard error goes to. Without that file the leak checker is off: in
-    // the sanitizer build the X and D-Bus client libraries keep blocks past
-    // exit that it cannot attribute (the headless tests check the course's
-    // own memory). With `default_faults`, SIGSEGV and SIGBUS keep their
-    // default action in the sanitizer build too, as in a build without it.
+    // WAYLAND_SOCKET, the signals it starts with ignored (the others the
+    // tests send at their default action), and the file its standard error
+    // goes to. Without that file the leak checker is off: in the sanitizer
+    // build the X and D-Bus client libraries keep blocks past exit that it
+    // cannot attribute (the headless tests check the course's own memory).
+    // With `default_faults`, SIGSEGV and SIGBUS keep their default action in
+    // the sanitizer build too, as in a build without it. `preload` is a
+    // library loaded into the program before its own.
     struct Launch {
         std::string display, wayland_display;
         int wayland_socket = -1;
         std::vector<int> ignored;
         std::string stderr_file;
         bool default_faults = false;
+        std::string preload;
     };
     void launch(const std::string& path, const Launch& how) {
+        // The sanitizers' runtime, where the program has it as a library of
+        // its own (as the test binary, built alike, does), must be loaded
+        // before any other.
+        const std::string preload =
+            how.preload.empty() ? "" : join_paths({sanitizer_runtime(), how.preload, env_text("LD_PRELOAD")});
         program_.pid = fork();
         if (program_.pid != 0) return;
+        if (!preload.empty()) setenv("LD_PRELOAD", preload.c_str(), 1);
         quiet_child();
         // A program a test ends by a fault leaves no core file behind.
         const rlimit no_core{0, 0};
@@ -236,8 +280,7 @@ protected:
             unsetenv("WAYLAND_SOCKET");
         }
         for (int signal : how.ignored) ::signal(signal, SIG_IGN);
-        const char* asan = std::getenv("ASAN_OPTIONS");
-        std::string options = asan ? asan : "";
+        std::string options = env_text("ASAN_OPTIONS");
         if (how.default_faults) options += ":handle_segv=0:handle_sigbus=0";
         if (how.stderr_file.empty()) options += ":detect_leaks=0";
         if (!options.empty()) setenv("ASAN_OPTIONS", options.c_str(), 1);

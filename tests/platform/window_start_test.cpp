@@ -5,6 +5,11 @@
 // comes, or one the program was started with ignored. The program must
 // still end, soon, in the words of what happened, or run on where it should.
 // Every time bound below only catches a hang.
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <cstring>
+
 #include "tests/platform/display_relay.h"
 #include "tests/platform/window_fixture.h"
 
@@ -362,6 +367,106 @@ TEST_P(SentFaultTest, EndsTheProgramByIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowTest, SentFaultTest, ::testing::ValuesIn(kSentFaultCases), CaseName());
+
+// A stand-in for a compositor that drops a program as it starts: it takes
+// the program's connection, reads its first request and closes it.
+class DroppingCompositor {
+public:
+    DroppingCompositor() = default;
+    ~DroppingCompositor() {
+        for (int fd : {listener_, connection_})
+            if (fd >= 0) close(fd);
+    }
+    DroppingCompositor(const DroppingCompositor&) = delete;
+    DroppingCompositor& operator=(const DroppingCompositor&) = delete;
+
+    // Takes a program's connection at `path`: false where it cannot listen.
+    bool listen_at(const std::string& path) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= sizeof address.sun_path) return false;
+        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+        listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        return listener_ >= 0 && bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+               ::listen(listener_, 4) == 0;
+    }
+    // A connection made already, for a program to be handed: its end for the
+    // program, inherited across exec, which the caller closes once the
+    // program has it; -1 where there is none.
+    int hand_down() {
+        int pair[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return -1;
+        connection_ = pair[0];
+        fcntl(pair[1], F_SETFD, 0);
+        return pair[1];
+    }
+    // Waits for the program's connection (unless it was handed one) and its
+    // first request, and closes the connection. False where they did not
+    // come within `limit` each.
+    bool drop(std::chrono::milliseconds limit) {
+        if (connection_ < 0 && readable(listener_, limit))
+            connection_ = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        char request[64];
+        const bool came =
+            connection_ >= 0 && readable(connection_, limit) && read(connection_, request, sizeof request) > 0;
+        if (connection_ >= 0) close(connection_);
+        connection_ = -1;
+        return came;
+    }
+
+private:
+    static bool readable(int fd, std::chrono::milliseconds limit) {
+        pollfd p{fd, POLLIN, 0};
+        return poll(&p, 1, static_cast<int>(limit.count())) == 1;
+    }
+    int listener_ = -1, connection_ = -1;
+};
+
+// The compositor drops the program once it has sent its first request: SDL
+// meets the closed connection inside its start, and crashes tearing that
+// start down. The program's watcher of the connection would see it close
+// and end the program first, at a moment nobody chooses; here every poll
+// of a thread other than the main one is held for good (a library preloaded
+// into the program), so that SDL's crash comes first every time. The program
+// must end in the words of a lost display, never by the crash, whether it
+// connected by itself or was handed its connection.
+struct DroppedStartCase {
+    const char* name;
+    const std::string* program;
+    bool handed_down;
+};
+const DroppedStartCase kDroppedStartCases[] = {
+    {"MorvaneConnecting", &kMorvane, false},
+    {"TalisseHandedDown", &kTalisse, true},
+};
+
+class DroppedStartTest : public StartTest, public ::testing::WithParamInterface<DroppedStartCase> {};
+
+TEST_P(DroppedStartTest, EndsAsItsDisplayLost) {
+    const DroppedStartCase& c = GetParam();
+    if (!std::filesystem::exists(*c.program)) GTEST_SKIP() << *c.program << " is not built";
+    std::filesystem::create_directories(runtime_.path);
+    DroppingCompositor compositor;
+    Launch how;
+    how.stderr_file = err_file();
+    how.preload = HOLD_POLLS_LIBRARY;
+    std::string named;
+    if (c.handed_down) {
+        how.wayland_socket = compositor.hand_down();
+        ASSERT_GE(how.wayland_socket, 0) << "no connection to hand down";
+        named = "WAYLAND_SOCKET=" + std::to_string(how.wayland_socket);
+    } else {
+        how.wayland_display = (runtime_.path / "dropping").string();
+        ASSERT_TRUE(compositor.listen_at(how.wayland_display)) << "the stand-in compositor cannot listen";
+        named = "WAYLAND_DISPLAY=" + how.wayland_display;
+    }
+    launch(*c.program, how);
+    if (how.wayland_socket >= 0) close(how.wayland_socket);
+    ASSERT_TRUE(compositor.drop(60s)) << "the program sent its compositor no request: " << err();
+    expect_said(lost_line("Wayland compositor", named));
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowTest, DroppedStartTest, ::testing::ValuesIn(kDroppedStartCases), CaseName());
 
 // Another program destroys the program's window as SDL makes it (some tools
 // do, the moment a window exists): SDL's next requests about it fail, and it
