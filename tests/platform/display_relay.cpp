@@ -15,11 +15,19 @@
 namespace window_test {
 namespace {
 
-int connect_to(const std::string& path) {
-    sockaddr_un address{};
+// The address of the Unix socket at `path`: false where the path is too
+// long for one.
+bool unix_address(const std::string& path, sockaddr_un& address) {
+    address = {};
     address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) return -1;
+    if (path.size() >= sizeof address.sun_path) return false;
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
+int connect_to(const std::string& path) {
+    sockaddr_un address;
+    if (!unix_address(path, address)) return -1;
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return fd;
     if (fd >= 0) close(fd);
@@ -139,18 +147,28 @@ DisplayRelay::~DisplayRelay() {
     close(wake_[1]);
 }
 
-bool DisplayRelay::listen_at(const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof address.sun_path) return false;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+int listen_unix(const std::string& path) {
+    sockaddr_un address;
+    if (!unix_address(path, address)) return -1;
     unlink(path.c_str());
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
+    if (fd < 0) return -1;
     if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(fd, 8) != 0) {
         close(fd);
-        return false;
+        return -1;
     }
+    return fd;
+}
+
+bool pair_to_hand_down(int ends[2]) {
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return false;
+    fcntl(ends[1], F_SETFD, 0);
+    return true;
+}
+
+bool DisplayRelay::listen_at(const std::string& path) {
+    const int fd = listen_unix(path);
+    if (fd < 0) return false;
     {
         std::lock_guard lock(mutex_);
         listener_ = fd;
@@ -161,15 +179,13 @@ bool DisplayRelay::listen_at(const std::string& path) {
 
 int DisplayRelay::hand_down() {
     int pair[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return -1;
+    if (!pair_to_hand_down(pair)) return -1;
     const int server = connect_to(server_path_);
     if (server < 0) {
         close(pair[0]);
         close(pair[1]);
         return -1;
     }
-    // The program's end is inherited across exec.
-    fcntl(pair[1], F_SETFD, 0);
     {
         std::lock_guard lock(mutex_);
         auto link = std::make_unique<Link>();

@@ -18,6 +18,14 @@
 
 namespace window_test {
 
+// A Unix socket listening at `path` (what was there before removed), closed
+// on exec: its descriptor, or -1 where it cannot listen there.
+int listen_unix(const std::string& path);
+// A connected pair of Unix sockets, the first closed on exec and the second,
+// for a program to be handed, inherited across exec: false where there is
+// none.
+bool pair_to_hand_down(int ends[2]);
+
 class DisplayRelay {
 public:
     enum class Protocol { X11, Wayland };

@@ -6,9 +6,6 @@
 // still end, soon, in the words of what happened, or run on where it should.
 // Every time bound below only catches a hang.
 #include <sys/socket.h>
-#include <sys/un.h>
-
-#include <cstring>
 
 #include "tests/platform/display_relay.h"
 #include "tests/platform/window_fixture.h"
@@ -381,23 +378,14 @@ public:
     DroppingCompositor& operator=(const DroppingCompositor&) = delete;
 
     // Takes a program's connection at `path`: false where it cannot listen.
-    bool listen_at(const std::string& path) {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (path.size() >= sizeof address.sun_path) return false;
-        std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-        listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        return listener_ >= 0 && bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-               ::listen(listener_, 4) == 0;
-    }
+    bool listen_at(const std::string& path) { return (listener_ = listen_unix(path)) >= 0; }
     // A connection made already, for a program to be handed: its end for the
     // program, inherited across exec, which the caller closes once the
     // program has it; -1 where there is none.
     int hand_down() {
         int pair[2];
-        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0) return -1;
+        if (!pair_to_hand_down(pair)) return -1;
         connection_ = pair[0];
-        fcntl(pair[1], F_SETFD, 0);
         return pair[1];
     }
     // Waits for the program's connection (unless it was handed one) and its
