@@ -94,19 +94,17 @@ TEST(TalisseUnit2, AdmissionFeeDrillFlow) {
     for (const auto& t : page_texts()) EXPECT_GE(t.x, 620) << t.utf8;
     save_page("unit2-drill-question");
 
-    // Another number, a zero divisor among them, brings a new problem; the
-    // previous answer stays on the left until the new problem's first key.
+    // Another number, a zero divisor among them, brings a new problem as
+    // the first came: on the right, with the left half empty (the previous
+    // equations and answer gone at once).
     for (const char* again : {"2\r", "1/0\r", "\r"}) {
         SCOPED_TRACE(again);
         ASSERT_TRUE(run_talisse(kDrill + kToNextStep, 5));
-        const std::string answer = text_at(30, 430, 5);
-        ASSERT_FALSE(answer.empty());
+        ASSERT_FALSE(text_at(30, 430, 5).empty());
         ASSERT_TRUE(run_talisse(kDrill + kToNextStep + again, 5));
         EXPECT_TRUE(at_pause());
-        EXPECT_EQ(text_at(30, 430, 5), answer);
         EXPECT_EQ(text_at(620, 30, 3), "例題1 ");
-        ASSERT_TRUE(run_talisse(kDrill + kToNextStep + again + presses(1), 5));
-        EXPECT_TRUE(text_at(30, 430, 5).empty());
+        for (const auto& t : page_texts()) EXPECT_GE(t.x, 620) << t.utf8;
     }
 
     // 1 (or 2/2) ends the drill: the pointer at once, then the menu line.

@@ -1,11 +1,13 @@
 // Talisse unit 3: the participation-rate drill over many seeds (the shown
 // equations have the solution the answer states, rates and counts in their
-// ranges, the total whole, the cleared equation exact), its flow, its table
-// filled cell by cell, and the page of textbook question 3.
+// ranges, whole people taking part, the cleared equation exact), the draws
+// it takes again, its flow, its table filled cell by cell, and the page of
+// textbook question 3.
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/applications/support.h"
 
@@ -52,6 +54,10 @@ TEST(TalisseUnit3, ParticipationDrillOverManySeeds) {
         for (int n : {boys, girls}) EXPECT_TRUE(n >= 60 && n <= 90 && n % 10 == 0) << n;
         EXPECT_EQ(boys + girls, year);
         EXPECT_EQ(p1 * boys + p2 * girls, 100 * took_part);
+        // Whole people: the boys and the girls who took part, not only
+        // their total.
+        EXPECT_EQ(p1 * boys % 100, 0) << p1 << " % of " << boys;
+        EXPECT_EQ(p2 * girls % 100, 0) << p2 << " % of " << girls;
         // ③ is the ×100 equation divided by q, by the least common
         // denominator of the reduced rates (q = 100 / L).
         EXPECT_TRUE(q == 5 || q == 10 || q == 20 || q == 25) << q;
@@ -63,6 +69,39 @@ TEST(TalisseUnit3, ParticipationDrillOverManySeeds) {
         for (const auto& t : page_texts()) EXPECT_EQ(t.utf8.find("(x,y)=("), std::string::npos) << t.utf8;
         EXPECT_EQ(G.LLT, 0);
         EXPECT_EQ(G.AA, 0);
+    }
+}
+
+TEST(TalisseUnit3, ParticipationDrillDrawsAgainUnlessBothSharesAreWhole) {
+    // The four draws of a first try (the rates p1 and p2, the boys, the
+    // girls), then those of 50 % and 75 % of 70 boys and 80 girls. A first
+    // try is shown only when both who took part are whole people; else all
+    // four numbers are drawn again.
+    const std::vector<float> second_try = {0.45f, 0.85f, 0.3f, 0.6f};
+    struct Case {
+        const char* first_try;
+        std::vector<float> draws;
+        int year, took_part, p1, p2;
+    };
+    const Case cases[] = {
+        // 55 % and 55 % (made 60 %) of 60 and 70: 33 and 42.
+        {"whole shares", {0.65f, 0.05f, 0.1f, 0.3f}, 130, 75, 55, 60},
+        // 45 % and 75 % of 90 and 70: 40.5 and 52.5, a whole 93 in all.
+        {"two halves", {0.25f, 0.85f, 0.8f, 0.3f}, 150, 95, 50, 75},
+        // 45 % and 55 % of 70 and 70: 31.5 and 38.5, a whole 70 in all.
+        {"two other halves", {0.25f, 0.05f, 0.3f, 0.3f}, 150, 95, 50, 75},
+        // 45 % and 60 % of 70 and 60: 31.5 and 36, 67.5 in all.
+        {"a half in all", {0.25f, 0.25f, 0.3f, 0.05f}, 150, 95, 50, 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first_try);
+        std::vector<float> draws = c.draws;
+        draws.insert(draws.end(), second_try.begin(), second_try.end());
+        ASSERT_TRUE(run(talisse_course(), kDrill, 1, draws));
+        EXPECT_EQ(text_at(40, 80, 0), "男女あわせて" + std::to_string(c.year) + "人です。そのうち、");
+        EXPECT_EQ(text_at(40, 180, 0),
+                  "ある生徒は" + std::to_string(c.took_part) + "人で、男子の" + std::to_string(c.p1) + "％、");
+        EXPECT_EQ(text_at(40, 230, 0), "女子の" + std::to_string(c.p2) + "％にあたります。");
     }
 }
 
@@ -95,17 +134,19 @@ TEST(TalisseUnit3, ParticipationDrillFillsItsTableCellByCell) {
 }
 
 TEST(TalisseUnit3, ParticipationDrillFlow) {
-    // A new problem keeps the previous equations on the right until its
-    // right column is cleared.
+    // A new problem's question and table stand alone, as the first's did:
+    // the previous equations are gone from the right at once, and the right
+    // column fills only after the table.
     for (const char* again : {"2\r", "1/0\r"}) {
+        SCOPED_TRACE(again);
         ASSERT_TRUE(run_talisse(kDrill + kToNextStep, 4));
-        const std::string third = text_at(680, 550, 3);
-        ASSERT_FALSE(third.empty());
-        ASSERT_TRUE(run_talisse(kDrill + kToNextStep + again + presses(11), 4));
-        EXPECT_EQ(text_at(680, 550, 3), third);
-        EXPECT_EQ(text_at(40, 30, 3), "例題2 ");
+        ASSERT_FALSE(text_at(680, 550, 3).empty());
+        for (int n : {0, 11}) {
+            ASSERT_TRUE(run_talisse(kDrill + kToNextStep + again + presses(n), 4));
+            EXPECT_EQ(text_at(40, 30, 3), "例題2 ");
+            for (const auto& t : page_texts()) EXPECT_LT(t.x, 680) << n << " keys: " << t.utf8;
+        }
         ASSERT_TRUE(run_talisse(kDrill + kToNextStep + again + presses(12), 4));
-        EXPECT_TRUE(text_at(680, 550, 3).empty());
         EXPECT_EQ(text_at(680, 30, 7), "2年生の男子の人数をx人,");
     }
     // 1 ends it: a key, the pointer, the menu line.

@@ -253,20 +253,16 @@ TEST(Unit4Drill, TheWorkedExampleOfSixtyAndNinety) {
     save_page("drill-60-90-example");
 }
 
-TEST(Unit4Drill, ANewPassClearsTheLeftColumnOnlyAfterItsFirstKey) {
+TEST(Unit4Drill, ANewPassStartsOnAClearPage) {
     const Fixture f = any_pass(true);
     const std::string first = open_section(4) + presses(pass_keys(f.w)) + "2\r";
+    // The new problem on the right, and nothing else: the previous pass's
+    // equations and answer are gone from the left before its first key.
     ASSERT_TRUE(run_talisse(first, f.seed));
     EXPECT_TRUE(at_pause());
-    // The previous answer is still on the left, the new problem on the right.
-    const Walk& w = f.w;
-    Layout previous;
-    previous.at(40, 530, 5, "答　歩いた道のり" + num(w.walk * w.walked) + "m");
-    expect_rows(previous);
     EXPECT_TRUE(page_shows("走った道のりは何mですか。"));
-    for (const auto& t : page_texts()) EXPECT_TRUE(t.x < 40 + 640 || t.x >= 680) << t.utf8;
-    ASSERT_TRUE(run_talisse(first + presses(1), f.seed));
     for (const auto& t : page_texts()) EXPECT_GE(t.x, 680) << t.utf8;
+    EXPECT_FALSE(probe::ink_box(plat::rasterise(1), 0, 0, 680, 639).any);
 }
 
 TEST(Unit4Drill, OnlyOneEndsItStraightAtTheMenu) {

@@ -46,7 +46,6 @@ void show_problem() {
     at(0, G.II, G.B2 + 50, SJ("小学生1人の入園料を求めなさい。"));
     pause();
 
-    // The previous problem's left half stays until here.
     G.B1 = 30;
     G.B2 = 30;
     clear(0, 0, 620, 1800);
@@ -88,9 +87,11 @@ void show_problem() {
 }  // namespace
 
 void ADMISSION_FEE_LOOP() {
-    clear(0, 0, 1600, 1800);
     draw::set_width(5);
     drill([] {
+        // Each problem on a clear page, a later one as the first: the
+        // previous equations and answer are not left beside the question.
+        clear(0, 0, 1600, 1800);
         make_problem();
         show_problem();
     });

@@ -15,9 +15,10 @@ namespace {
 constexpr float kColumns[3] = {200, 328, 456};
 constexpr float kTableTop = 400;
 
-// Draws the rates and the counts until the number of students who took part
-// is whole (the two shares may each end in .5). The counts of boys and girls
-// are not kept: the solver finds them again.
+// Draws the rates and the counts until the boys and the girls who took part
+// are each a whole number of people (their total alone could be whole with
+// two halves). The counts of boys and girls are not kept: the solver finds
+// them again.
 void draw_numbers() {
     do {
         G.T(1) = 5 * plat::random_whole(5, 8);
@@ -29,7 +30,7 @@ void draw_numbers() {
         G.T(4) = G.T(1) * boys / 100;
         G.T(5) = G.T(2) * girls / 100;
         G.T(6) = G.T(4) + G.T(5);
-    } while (G.T(6) - $PnFInt(G.T(6)) > 0);
+    } while (G.T(4) - $PnFInt(G.T(4)) > 0 || G.T(5) - $PnFInt(G.T(5)) > 0);
 }
 
 void make_problem() {
@@ -99,7 +100,6 @@ void show_question_and_table() {
 }
 
 void show_equations() {
-    // The previous problem's equations stay until here.
     clear(680, 0, 2520, 1800);
     at(7, 680, 30, SJ("2年生の男子の人数をx人,"));
     at(7, 680, G.B2 + 50, SJ("女子の人数をy人とすると、"));
@@ -143,8 +143,10 @@ void show_working_and_answer() {
 
 void VOLUNTEER_EXAMPLE_LOOP() {
     draw::set_width(5);
-    clear(0, 0, 1600, 1800);
     drill([] {
+        // Each problem on a clear page, a later one as the first: the
+        // previous equations are not left beside the question and table.
+        clear(0, 0, 1600, 1800);
         make_problem();
         show_question_and_table();
         show_equations();

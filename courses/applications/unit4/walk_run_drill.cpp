@@ -180,8 +180,10 @@ void MAKE_WALK_RUN_PROBLEM() {
 
 void WALK_RUN_PRACTICE_LOOP() {
     draw::set_width(5);
-    clear(0, 0, 1600, 1800);
     drill([] {
+        // Each pass on a clear page, a later one as the first: the previous
+        // equations and answer are not left beside the problem.
+        clear(0, 0, 1600, 1800);
         MAKE_WALK_RUN_PROBLEM();
         show_pass();
     });
