@@ -2,6 +2,9 @@
 # Installs every Debian package that the build, the fonts and the tests need
 # (as root, or through sudo). Safe to run again: it does nothing when
 # everything is there.
+#   install-deps.sh            the Linux build, its fonts and tests
+#   install-deps.sh windows    also what the Windows package is made with
+#   install-deps.sh wine       also what the Windows programs are tested under
 set -euo pipefail
 packages=(
   # build
@@ -17,6 +20,18 @@ packages=(
   # Wayland with weston as the compositor on that server
   xvfb xauth weston
 )
+for group in "$@"; do
+  case "$group" in
+    # the Windows package: its faces cut down to the characters the course
+    # can show, zipped, and its installer (the cross compiler and the
+    # libraries come with scripts/windows-deps.sh)
+    windows) packages+=(fonttools zip nsis) ;;
+    # the Windows programs and their installer run under wine, on a virtual
+    # X server with a window manager, as on a desktop
+    wine) packages+=(wine wine64 openbox libxtst-dev xdotool unzip) ;;
+    *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,10 +1,10 @@
-// Fonts, found through fontconfig and loaded through FreeType the first time a
-// glyph is drawn or its advance is wanted, and the layout of text draws.
+// Fonts, found where the platform keeps them (font_files.h) and loaded
+// through FreeType the first time a glyph is drawn or its advance is wanted,
+// and the layout of text draws.
 #include "engine/platform/fonts.h"
 
 #include <cairo-ft.h>
 #include <cairo.h>
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -14,6 +14,8 @@
 #include <mutex>
 #include <tuple>
 #include <utility>
+
+#include "engine/platform/font_files.h"
 
 namespace plat {
 namespace internal {
@@ -43,17 +45,9 @@ Fonts& fonts() {
     return f;
 }
 
-// A face in a font file (a collection holds several).
-struct FontFile {
-    std::string path;  // "" when none is installed
-    int index = 0;
-};
-
-FontFile look_up_font_file(const char* family, bool bold, bool italic, bool exact);
-
 // The file of a family in a style. Each answer is kept: the window's start-up
 // check and the first drawing of the page ask for the same files, and a
-// fontconfig query costs a list of every installed font.
+// query of the installed fonts may cost a list of all of them.
 FontFile find_font_file(const char* family, bool bold, bool italic, bool exact) {
     static std::mutex mutex;
     static std::map<std::tuple<std::string, bool, bool, bool>, FontFile> found;
@@ -61,45 +55,6 @@ FontFile find_font_file(const char* family, bool bold, bool italic, bool exact) 
     const auto key = std::make_tuple(std::string(family), bold, italic, exact);
     if (auto it = found.find(key); it != found.end()) return it->second;
     return found[key] = look_up_font_file(family, bold, italic, exact);
-}
-
-// The file and face index that a font pattern names.
-FontFile file_of(FcPattern* font) {
-    FontFile file;
-    FcChar8* f = nullptr;
-    if (FcPatternGetString(font, FC_FILE, 0, &f) != FcResultMatch) return file;
-    file.path = reinterpret_cast<const char*>(f);
-    if (FcPatternGetInteger(font, FC_INDEX, 0, &file.index) != FcResultMatch) file.index = 0;
-    return file;
-}
-
-FontFile look_up_font_file(const char* family, bool bold, bool italic, bool exact) {
-    static std::once_flag init;
-    std::call_once(init, [] { FcInit(); });
-    FcPattern* pat = FcPatternCreate();
-    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    FcPatternAddInteger(pat, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FontFile file;
-    if (exact) {
-        FcObjectSet* os = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
-        FcFontSet* set = FcFontList(nullptr, pat, os);
-        if (set && set->nfont > 0) file = file_of(set->fonts[0]);
-        if (set) FcFontSetDestroy(set);
-        FcObjectSetDestroy(os);
-    } else {
-        FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-        FcDefaultSubstitute(pat);
-        FcResult result;
-        FcPattern* match = FcFontMatch(nullptr, pat, &result);
-        FcChar8* fam = nullptr;
-        if (match && FcPatternGetString(match, FC_FAMILY, 0, &fam) == FcResultMatch &&
-            std::string(reinterpret_cast<const char*>(fam)) == family)
-            file = file_of(match);
-        if (match) FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pat);
-    return file;
 }
 
 const FontSpec& face_font(Face face) {
@@ -435,7 +390,7 @@ std::optional<std::string> check_fonts() {
                            (!sp->bold || !internal::find_font_file(sp->family, true, sp->italic, true).path.empty());
         if (!found)
             missing += std::string("  ") + sp->family + (sp->bold ? " and its bold" : "") + " (" + sp->role +
-                       "): apt-get install " + sp->package + "\n";
+                       "): " + internal::font_remedy(sp->package) + "\n";
     }
     if (missing.empty()) return std::nullopt;
     return "The course cannot start: a font it needs is not installed.\n" + missing;

@@ -1,6 +1,6 @@
-// The course's fonts (found through fontconfig, loaded through FreeType only
-// when something is drawn to pixels) and how a face, a size and the two
-// magnifications make a drawn glyph.
+// The course's fonts (found where the platform keeps them, loaded through
+// FreeType only when something is drawn to pixels) and how a face, a size and
+// the two magnifications make a drawn glyph.
 //
 // Every character of a text takes a fixed cell across: half an em for a
 // one-byte character, a whole em for a two-byte one, where the em is s*h
@@ -60,7 +60,7 @@ typedef struct _cairo_font_face cairo_font_face_t;
 namespace plat {
 
 // Checks that every face the course uses is installed; on failure returns a
-// message that names the package to install. Looks nothing else up.
+// message that names what puts it in place (on Linux the package to install). Looks nothing else up.
 std::optional<std::string> check_fonts();
 
 }  // namespace plat

@@ -242,10 +242,12 @@ float $PaRnd() {
 Str $PfTIME24() {
     if (rt().time_override) return *rt().time_override;
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    // Only the course's own thread reads the clock, so the C library's
+    // shared broken-down time is safe here, on every platform.
+    const std::tm* local = std::localtime(&now);
+    if (!local) return "00:00:00";
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", local->tm_hour, local->tm_min, local->tm_sec);
     return buf;
 }
 

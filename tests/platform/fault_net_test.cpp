@@ -15,7 +15,7 @@
 #include <cstring>
 
 #include "engine/platform/window/ending.h"
-#include "engine/platform/window/fault_net.h"
+#include "engine/platform/window/linux/fault_net.h"
 
 namespace {
 

@@ -214,7 +214,7 @@ protected:
             const std::string fd = std::to_string(fds[1]);
             quiet_child();
             execl(xvfb->c_str(), "Xvfb", (":" + number_).c_str(), "-displayfd", fd.c_str(), "-screen", "0",
-                  "1366x768x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+                  screen_.c_str(), "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
@@ -474,6 +474,8 @@ protected:
     }
 
     Child server_, program_;
+    // The X server's screen: width x height x depth.
+    std::string screen_ = "1366x768x24";
     std::string number_, display_name_;
     Display* display_ = nullptr;
 };

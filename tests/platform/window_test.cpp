@@ -4,7 +4,7 @@
 // once when its display server goes away.
 #include "tests/platform/window_fixture.h"
 // After gtest and Xlib, through the fixture.
-#include "engine/platform/window/x11_faults.h"
+#include "engine/platform/window/linux/x11_faults.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // Nothing can be done over a dead connection, and nothing the program holds
 // needs saving (it keeps nothing from one run to the next), so the program
 // says why it stops and ends without running any exit handler or teardown.
-#include "engine/platform/window/x11_faults.h"
+#include "engine/platform/window/linux/x11_faults.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -2,7 +2,7 @@
 // program would end as if its window had been closed, with no word and
 // status 0; while it starts, SDL may not return at all. The program says why
 // it stops and ends, as it does when its X server goes.
-#include "engine/platform/window/wayland_faults.h"
+#include "engine/platform/window/linux/wayland_faults.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

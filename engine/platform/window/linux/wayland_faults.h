@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "engine/platform/window/fault_net.h"
+#include "engine/platform/window/linux/fault_net.h"
 
 struct SDL_Window;
 

@@ -1,4 +1,4 @@
-#include "engine/platform/window/fault_net.h"
+#include "engine/platform/window/linux/fault_net.h"
 
 #include <poll.h>
 #include <signal.h>

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Builds the Windows package on Debian 12 (as root, or through sudo):
+# installs what is missing, cross-builds the libraries from Debian's own
+# source packages (once: scripts/windows-deps.sh keeps them outside the
+# clone), builds both programs and the replay tool for 64-bit Windows, and
+# leaves in dist/:
+#   morvane-talisse-windows.zip   both programs, their faces and the licences
+#   morvane-talisse-setup.exe     the installer (/S installs silently)
+# The replay tool stays in build-windows/, beside the faces, for the tests.
+# JOBS=N limits the parallel jobs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+jobs=${JOBS:-$(nproc)}
+readonly product="Morvane and Talisse" version=1.0.0
+./scripts/install-deps.sh windows
+prefix=$(JOBS=$jobs scripts/windows-deps.sh | tail -1)
+cache_root=$(dirname "$prefix")
+
+# --- the faces ---------------------------------------------------------------
+# The very faces the Linux build draws with, as fontconfig finds them there.
+# The Gothic face is cut down to the characters a CP932 text can hold (the
+# only ones the course can show): its outlines and advances stay as they
+# are, so the pixels do too, at a quarter of the size. The others are small
+# and shipped whole. Kept beside the libraries, keyed by what makes them.
+face_file() {  # family weight slant -> "path index" of the first face fontconfig lists
+  fc-list "$1:weight=$2:slant=$3" file index | head -1 | sed -E 's/^(.*): :index=([0-9]+)$/\1 \2/'
+}
+faces_key=$( {
+  dpkg-query -W -f='${Package} ${Version}\n' fonts-noto-cjk fonts-liberation2 fonts-dejavu-core fonttools
+  sha256sum engine/platform/cp932_table.inc engine/platform/windows/font_files.cpp
+  sed -n '/^# --- the faces/,/^# --- end of the faces/p' scripts/windows.sh
+} | sha256sum | cut -c1-16)
+faces=$cache_root/faces-$faces_key
+if [ ! -f "$faces/.complete" ]; then
+  echo "windows.sh: cutting the faces down into $faces" >&2
+  rm -rf "$faces"
+  mkdir -p "$faces"
+  # Every character a CP932 text can hold, and the mark of one it cannot.
+  python3 - "$faces/unicodes.txt" <<'EOF'
+import re, sys
+table = open("engine/platform/cp932_table.inc").read()
+double = table[table.index("kCp932DoubleByte"):table.index("kCp932Preferred")]
+points = {int(x, 16) for x in re.findall(r"0x([0-9A-F]{4})", double)} - {0}
+points |= set(range(0x20, 0x7F)) | set(range(0xFF61, 0xFFA0)) | {0xFFFD}
+open(sys.argv[1], "w").write("".join("U+%04X\n" % p for p in sorted(points)))
+EOF
+  # Each file as the Windows build names it (font_files.cpp): family, weight
+  # (80 regular, 200 bold), slant (0 roman, 100 italic).
+  while IFS='|' read -r name family weight slant; do
+    read -r path index < <(face_file "$family" "$weight" "$slant")
+    [ -n "$path" ] || { echo "windows.sh: $family ($weight, $slant) is not installed" >&2; exit 1; }
+    case "$name" in
+      *.otf) pyftsubset "$path" --font-number="$index" --unicodes-file="$faces/unicodes.txt" \
+               --notdef-outline --name-IDs='*' --name-languages='*' --layout-features='*' \
+               --output-file="$faces/$name" ;;
+      *) cp "$path" "$faces/$name" ;;
+    esac
+  done <<'EOF'
+NotoSansMonoCJKjp-Regular.otf|Noto Sans Mono CJK JP|80|0
+NotoSansMonoCJKjp-Bold.otf|Noto Sans Mono CJK JP|200|0
+LiberationSerif-Regular.ttf|Liberation Serif|80|0
+LiberationSerif-Bold.ttf|Liberation Serif|200|0
+LiberationSerif-Italic.ttf|Liberation Serif|80|100
+LiberationSerif-BoldItalic.ttf|Liberation Serif|200|100
+DejaVuSans.ttf|DejaVu Sans|80|0
+DejaVuSans-Bold.ttf|DejaVu Sans|200|0
+EOF
+  rm "$faces/unicodes.txt"
+  touch "$faces/.complete"
+fi
+# --- end of the faces --------------------------------------------------------
+
+cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCOURSE_WINDOWS_PREFIX="$prefix" \
+  -DCMAKE_BUILD_TYPE=Release -DCOURSE_TESTS=OFF -DCOURSE_BENCH=OFF -DCOURSE_WERROR=ON >/dev/null
+cmake --build build-windows -j"$jobs" --target Morvane Talisse replay
+# The replay tool finds the faces beside itself, as the programs do.
+rm -rf build-windows/fonts
+cp -r "$faces" build-windows/fonts
+rm -f build-windows/fonts/.complete
+
+# --- the package ---------------------------------------------------------------
+stage=build-windows/stage/$product
+rm -rf build-windows/stage
+mkdir -p "$stage/fonts" "$stage/licences"
+for program in Morvane Talisse; do
+  x86_64-w64-mingw32-strip -o "$stage/$program.exe" "build-windows/$program.exe"
+done
+cp build-windows/fonts/* "$stage/fonts/"
+# The licences of the faces, of the libraries linked in and of the
+# compiler's runtime linked in with them.
+cp -r "$prefix/licences/." "$stage/licences/"
+for package in fonts-noto-cjk fonts-liberation2 fonts-dejavu-core mingw-w64-common gcc-mingw-w64-base; do
+  mkdir -p "$stage/licences/$package"
+  cp "/usr/share/doc/$package/copyright" "$stage/licences/$package/debian-copyright"
+done
+# The same bytes from the same sources: fixed file times, sorted entries.
+find build-windows/stage -exec touch -h -d @0 {} +
+mkdir -p dist
+rm -f dist/morvane-talisse-windows.zip dist/morvane-talisse-setup.exe
+(cd build-windows/stage && find "$product" | LC_ALL=C sort | TZ=UTC zip -X -q -D "$repo/dist/morvane-talisse-windows.zip" -@)
+makensis -V2 -DSTAGE="$repo/$stage" -DOUTFILE="$repo/dist/morvane-talisse-setup.exe" -DVERSION="$version" \
+  scripts/windows/installer.nsi
+echo "windows.sh: built dist/morvane-talisse-windows.zip and dist/morvane-talisse-setup.exe" >&2

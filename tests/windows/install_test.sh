@@ -1,0 +1,276 @@
+#!/usr/bin/env bash
+# Installs the Windows package silently under wine, in a wine prefix of its
+# own that sees nothing of this machine; checks the programs, the Start-menu
+# shortcuts and the uninstall entry; starts the installed Morvane on a
+# virtual X server of its own and closes its window; uninstalls silently and
+# checks that none of it is left.
+#   install_test.sh INSTALLER
+# Needs wine (64-bit), Xvfb and xdotool.
+#
+# Every step waits for wine to have nothing left running in the prefix
+# (`wineserver -w`, with a server that ends when its last program does): the
+# silent uninstaller hands over to a copy of itself in %TEMP% and returns at
+# once, and only the end of that copy says the uninstall is over.
+set -euo pipefail
+
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+  echo "usage: install_test.sh INSTALLER" >&2
+  exit 2
+fi
+installer=$(readlink -f "$1")
+
+readonly product="Morvane and Talisse"
+readonly win_dir="C:\\Program Files\\$product"
+readonly uninstall_root='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+readonly key="$uninstall_root\\$product"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/install-test.XXXXXX")
+xvfb_pid=""
+cleanup() {
+  set +e
+  wineserver -k >/dev/null 2>&1
+  timeout 30 wineserver -w >/dev/null 2>&1
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# HOME inside the work folder too: wine links the prefix's user folders to
+# the home's, and writes desktop menu entries there for every shortcut.
+export HOME=$work/home WINEPREFIX=$work/prefix WINEDEBUG=-all
+# Without Mono and Gecko a new prefix would ask to install them; without
+# winemenubuilder no shortcut is mirrored into a Linux desktop menu.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset DISPLAY WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+mkdir -p "$HOME" "$WINEPREFIX"
+readonly drive_c=$WINEPREFIX/drive_c
+readonly install_dir="$drive_c/Program Files/$product"
+readonly menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+
+passed=0
+failed=0
+# check NAME FUNCTION: one line for the outcome, counted. It returns the
+# outcome for the checks that depend on it; elsewhere `|| true`, as a
+# failed check is not the end of the run.
+check() {
+  local name=$1
+  shift
+  if "$@"; then
+    echo "ok: $name"
+    passed=$((passed + 1))
+  else
+    echo "FAILED: $name"
+    failed=$((failed + 1))
+    return 1
+  fi
+}
+finish() {
+  echo "$passed passed, $failed failed"
+  [ "$failed" -eq 0 ] && exit 0
+  exit 1
+}
+
+# Waits until every process of the prefix has ended and the server with
+# them (which also writes the registry out); bounded, so a hang fails.
+settle() {
+  timeout 90 wineserver -w && return 0
+  wineserver -k
+  timeout 30 wineserver -w
+  return 1
+}
+
+# Runs a Windows command line with its output in a file of the work folder
+# (wine's background processes keep whatever they inherit open), bounded:
+# a dialog that nobody sees would wait for ever.
+wine_run() {
+  local log=$1
+  shift
+  timeout 120 wine "$@" >"$work/$log" 2>&1
+}
+
+# Windows paths resolve from C:\, not from a Unix folder it cannot see.
+cd "$drive_c" 2>/dev/null || cd "$work"
+
+# -- A prefix of its own ---------------------------------------------------
+made_prefix() {
+  wine_run boot.log cmd /c exit && settle && [ -d "$drive_c" ] || return 1
+  # Nothing of this machine: no Z: drive onto its root.
+  rm -f "$WINEPREFIX/dosdevices/z:"
+  cp "$installer" "$drive_c/setup.exe"
+}
+check "a wine prefix is made" made_prefix || finish
+cd "$drive_c"
+
+# -- Silent install --------------------------------------------------------
+installed() {
+  wine_run install.log 'C:\setup.exe' /S || { echo "  installer exit status $?"; return 1; }
+  settle
+}
+check "the installer runs silently and exits 0" installed || true
+
+files_in_place() {
+  local f ok=0
+  for f in Morvane.exe Talisse.exe uninstall.exe; do
+    [ -f "$install_dir/$f" ] || { echo "  missing: $f"; ok=1; }
+  done
+  [ -n "$(find "$install_dir/fonts" -type f 2>/dev/null)" ] || { echo "  no fonts"; ok=1; }
+  [ -n "$(find "$install_dir/licences" -type f -name '*.txt' 2>/dev/null)" ] || { echo "  no licences"; ok=1; }
+  return "$ok"
+}
+check "programs, fonts and licences are in $win_dir" files_in_place || true
+
+# Each shortcut names its program by its window's title and starts it from
+# the install folder.
+shortcuts_in_place() {
+  local p ok=0
+  for p in Morvane Talisse; do
+    if [ ! -f "$menu/$p.lnk" ]; then
+      echo "  missing: $p.lnk"
+      ok=1
+    elif ! grep -qaF "$win_dir\\$p.exe" "$menu/$p.lnk"; then
+      echo "  $p.lnk does not point to $win_dir\\$p.exe"
+      ok=1
+    fi
+  done
+  return "$ok"
+}
+check "Morvane.lnk and Talisse.lnk are in the all-users Start menu" shortcuts_in_place || true
+
+# One value of the uninstall key, from `reg query` output.
+reg_value() {
+  tr -d '\r' <"$work/key.txt" | awk -F '    ' -v name="$1" '$2 == name { print $4 }'
+}
+uninstall_entry() {
+  wine_run key.txt reg query "$key" /reg:64 || { echo "  no key $key"; return 1; }
+  local want got ok=0 name
+  while IFS='=' read -r name want; do
+    got=$(reg_value "$name")
+    if [ "$got" != "$want" ]; then
+      echo "  $name: '$got', expected '$want'"
+      ok=1
+    fi
+  done <<EOF
+DisplayName=$product
+InstallLocation=$win_dir
+UninstallString="$win_dir\\uninstall.exe"
+QuietUninstallString="$win_dir\\uninstall.exe" /S
+EOF
+  [ -n "$(reg_value DisplayVersion)" ] || { echo "  no DisplayVersion"; ok=1; }
+  return "$ok"
+}
+check "the uninstall entry is in the 64-bit registry" uninstall_entry || true
+settle || true
+
+# -- The installed Morvane starts ------------------------------------------
+# A display number of this run's own; Xvfb tells on -displayfd when it is
+# ready, and a number in use makes it exit, so the next is tried.
+start_xvfb() {
+  local n first=$((2000 + $$ % 30000))
+  for n in $(seq "$first" $((first + 9))); do
+    : >"$work/display"
+    Xvfb ":$n" -displayfd 3 -nolisten tcp -screen 0 1024x768x24 \
+      3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    local deadline=$((SECONDS + 20))
+    while [ ! -s "$work/display" ] && kill -0 "$xvfb_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+      sleep 0.1
+    done
+    if [ -s "$work/display" ]; then
+      display=":$(head -n1 "$work/display")"
+      return 0
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  done
+  return 1
+}
+
+window=""
+morvane_pid=""
+morvane_shows() {
+  DISPLAY=$display wine "$win_dir\\Morvane.exe" >"$work/morvane.log" 2>&1 &
+  morvane_pid=$!
+  local deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Morvane$' 2>/dev/null | head -n1) || true
+    [ -n "$window" ] && return 0
+    kill -0 "$morvane_pid" 2>/dev/null || { echo "  Morvane ended without a window"; return 1; }
+    sleep 0.2
+  done
+  echo "  no window titled Morvane within 60 s"
+  return 1
+}
+
+# Alt+F4 as a user presses it; with no window manager wine takes it itself
+# and asks the window to close, as its close button would.
+morvane_closes() {
+  DISPLAY=$display timeout 10 xdotool windowfocus --sync "$window" || true
+  DISPLAY=$display xdotool key --clearmodifiers alt+F4
+  local deadline=$((SECONDS + 30))
+  while kill -0 "$morvane_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.2
+  done
+  if kill -0 "$morvane_pid" 2>/dev/null; then
+    echo "  still running 30 s after Alt+F4"
+    return 1
+  fi
+  local status=0
+  wait "$morvane_pid" || status=$?
+  morvane_pid=""
+  [ "$status" -eq 0 ] || { echo "  exit status $status"; return 1; }
+}
+
+if check "a virtual X server starts" start_xvfb; then
+  if check "the installed Morvane shows a window titled Morvane" morvane_shows; then
+    check "Morvane ends when its window is closed" morvane_closes || true
+  fi
+  # A Morvane that did not close is ended with the rest.
+  [ -z "$morvane_pid" ] || wineserver -k
+  settle || true
+  kill "$xvfb_pid" 2>/dev/null || true
+  wait "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
+fi
+
+# -- Silent uninstall ------------------------------------------------------
+uninstalled() {
+  wine_run uninstall.log "$win_dir\\uninstall.exe" /S || { echo "  uninstaller exit status $?"; return 1; }
+  settle || { echo "  still running after 90 s"; return 1; }
+}
+check "the uninstaller runs silently to its end" uninstalled || true
+
+folder_gone() {
+  [ ! -e "$install_dir" ] && return 0
+  echo "  left behind:"
+  find "$install_dir" | sed "s|^$drive_c/|    C:/|"
+  return 1
+}
+check "$win_dir is gone" folder_gone || true
+
+shortcuts_gone() {
+  local left
+  left=$(find "$menu" -iname 'Morvane*' -o -iname 'Talisse*')
+  [ -z "$left" ] && return 0
+  printf '  left behind: %s\n' "$left"
+  return 1
+}
+check "the Start-menu shortcuts are gone" shortcuts_gone || true
+
+# Read from the parent key, so a failing `reg` cannot pass for a gone key.
+uninstall_entry_gone() {
+  wine_run uninstall-keys.txt reg query "$uninstall_root" /reg:64 || { echo "  cannot read $uninstall_root"; return 1; }
+  if tr -d '\r' <"$work/uninstall-keys.txt" | grep -qxF "${key/#HKLM/HKEY_LOCAL_MACHINE}"; then
+    echo "  still there: $key"
+    return 1
+  fi
+}
+check "the uninstall entry is gone" uninstall_entry_gone || true
+
+finish

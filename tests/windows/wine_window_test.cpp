@@ -1,0 +1,234 @@
+// The Windows programs, as the zip holds them, under wine on a virtual X
+// server with a window manager, as on a desktop: each opens maximised with
+// its page scaled to the window's real size, takes digits and Enter from the
+// main keyboard and the keypad, and ends with status 0 on Alt+F4 and on a
+// close request.
+#include "tests/platform/window_fixture.h"
+// After gtest and Xlib, through the fixture.
+#include <X11/extensions/XTest.h>
+
+namespace {
+
+using namespace window_test;
+using window_test::operator<<;  // prints the table rows of this file
+
+// The zip that scripts/windows.sh makes, and the folder it unpacks to.
+const std::string kZip = COURSE_SOURCE_DIR "/dist/morvane-talisse-windows.zip";
+const std::string kFolder = "Morvane and Talisse";
+
+// The output of a shell command, or nullopt where it failed.
+std::optional<std::string> output_of(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::string out;
+    char buf[512];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
+    if (pclose(pipe) != 0) return std::nullopt;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+}
+
+// How the program is asked to end: Alt+F4, or a close request (the close
+// button's).
+enum class Ending { AltF4, CloseRequest };
+struct WineCase {
+    const char* name;
+    const char* program;
+    Ending ending;
+};
+const WineCase kWineCases[] = {
+    {"MorvaneAltF4", "Morvane", Ending::AltF4},
+    {"MorvaneCloseRequest", "Morvane", Ending::CloseRequest},
+    {"TalisseAltF4", "Talisse", Ending::AltF4},
+    {"TalisseCloseRequest", "Talisse", Ending::CloseRequest},
+};
+
+class WineWindowTest : public WindowTest, public ::testing::WithParamInterface<WineCase> {
+protected:
+    void SetUp() override {
+        // A screen larger than the page, as a school's often is: a window
+        // that is not maximised stays smaller than it.
+        screen_ = "1600x900x24";
+        WindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        ASSERT_TRUE(std::filesystem::exists(kZip)) << kZip << " is not built (scripts/windows.sh builds it)";
+        for (const char* tool : {"wine", "openbox", "unzip"})
+            ASSERT_TRUE(find_on_path(tool)) << tool << " is not installed (scripts/install-deps.sh wine)";
+        start_window_manager();
+        // A prefix of the test's own that sees nothing of this machine, with
+        // the zip unpacked into its C: drive.
+        const auto prefix = output_of("DISPLAY=" + display_name_ +
+                                      " bash -c 'source " COURSE_SOURCE_DIR
+                                      "/tests/windows/wine.sh && wine_prefix >/dev/null && echo \"$WINEPREFIX\"'");
+        ASSERT_TRUE(prefix.has_value()) << "wine could not make a prefix";
+        prefix_ = *prefix;
+        ASSERT_EQ(std::system(("unzip -q '" + kZip + "' -d '" + prefix_ + "/drive_c'").c_str()), 0);
+    }
+    void TearDown() override {
+        program_.stop();
+        if (!prefix_.empty())
+            std::system(("bash -c 'source " COURSE_SOURCE_DIR "/tests/windows/wine.sh && WINEPREFIX=\"" + prefix_ +
+                         "\" wine_end'")
+                            .c_str());
+        window_manager_.stop();
+        WindowTest::TearDown();
+    }
+
+    // Openbox on the test's X server, managing its windows once it says so
+    // on the root window.
+    void start_window_manager() {
+        window_manager_.pid = fork();
+        if (window_manager_.pid == 0) {
+            quiet_child();
+            setenv("DISPLAY", display_name_.c_str(), 1);
+            execlp("openbox", "openbox", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+        for (const auto end = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < end;
+             std::this_thread::sleep_for(50ms))
+            if (!atoms(DefaultRootWindow(display_), check).empty()) return;
+        FAIL() << "openbox did not come up";
+    }
+
+    // The values of a window's property of 32-bit items.
+    std::vector<unsigned long> atoms(Window w, Atom property) {
+        Atom type;
+        int format;
+        unsigned long items, after;
+        unsigned char* data = nullptr;
+        std::vector<unsigned long> values;
+        if (XGetWindowProperty(display_, w, property, 0, 1024, False, AnyPropertyType, &type, &format, &items, &after,
+                               &data) == Success &&
+            data) {
+            if (format == 32) {
+                const auto* v = reinterpret_cast<unsigned long*>(data);
+                values.assign(v, v + items);
+            }
+            XFree(data);
+        }
+        return values;
+    }
+
+    // Starts a program of the zip under wine, on the test's X server.
+    void start_under_wine(const std::string& program) {
+        program_.pid = fork();
+        if (program_.pid != 0) return;
+        quiet_child();
+        setenv("DISPLAY", display_name_.c_str(), 1);
+        setenv("WINEPREFIX", prefix_.c_str(), 1);
+        setenv("WINEDEBUG", "-all", 1);
+        setenv("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d", 1);
+        const std::string path = "C:\\" + kFolder + "\\" + program + ".exe";
+        execlp("wine", "wine", path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+
+    // The managed window titled `title`, once the window manager lists it.
+    Window client_window(const std::string& title, std::chrono::milliseconds limit = 60s) {
+        const Atom list = XInternAtom(display_, "_NET_CLIENT_LIST", False);
+        for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;
+             std::this_thread::sleep_for(100ms))
+            for (unsigned long w : atoms(DefaultRootWindow(display_), list))
+                if (window_name(w) == title) return w;
+        return 0;
+    }
+
+    // Waits until the window manager has it maximised both ways.
+    bool maximised(Window w, std::chrono::milliseconds limit = 30s) {
+        const Atom state = XInternAtom(display_, "_NET_WM_STATE", False);
+        const unsigned long vert = XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+        const unsigned long horz = XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+        for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;
+             std::this_thread::sleep_for(100ms)) {
+            const auto values = atoms(w, state);
+            if (std::count(values.begin(), values.end(), vert) && std::count(values.begin(), values.end(), horz))
+                return true;
+        }
+        return false;
+    }
+
+    // A key pressed and let go as the keyboard does, through the server, with
+    // `held` (a modifier) down meanwhile.
+    void press(KeySym sym, KeySym held = 0) {
+        const auto code = [&](KeySym s) { return XKeysymToKeycode(display_, s); };
+        if (held) XTestFakeKeyEvent(display_, code(held), True, CurrentTime);
+        XTestFakeKeyEvent(display_, code(sym), True, CurrentTime);
+        XTestFakeKeyEvent(display_, code(sym), False, CurrentTime);
+        if (held) XTestFakeKeyEvent(display_, code(held), False, CurrentTime);
+        XFlush(display_);
+    }
+
+    // Waits until the window shows something other than `before` (or, with
+    // `same`, exactly `before` again): the image it then shows, or nullopt.
+    std::optional<plat::Image> shows_change(Window w, const plat::Image& before, bool same = false) {
+        for (const auto end = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < end;
+             std::this_thread::sleep_for(100ms)) {
+            plat::Image now = grab(w);
+            if ((differing_pixels(before, now) == 0) == same) return now;
+        }
+        return std::nullopt;
+    }
+
+    Child window_manager_;
+    std::string prefix_;
+};
+
+TEST_P(WineWindowTest, OpensMaximisedTakesKeysAndEnds) {
+    const WineCase& c = GetParam();
+    start_under_wine(c.program);
+    const Window w = client_window(c.program);
+    ASSERT_NE(w, 0u) << "no window titled " << c.program;
+    ASSERT_TRUE(maximised(w)) << "the window is not maximised";
+    ASSERT_TRUE(shows_page(w)) << "the window shows no page";
+    XWindowAttributes a{};
+    XGetWindowAttributes(display_, w, &a);
+    // The menu's panel, (22,10) to (1342,610) on the 1366x768 page, is
+    // scaled to fit the window as it is and centred across it: the page is
+    // drawn for the window's real size, not for another cut off in it (a
+    // page drawn for the whole screen in this window would be 3 % larger:
+    // 40 pixels wider). Its fill stands a border's width inside it.
+    const plat::Image menu = grab(w);
+    if (const char* png = std::getenv("WINDOW_TEST_PNG")) save(menu, png);
+    int left = menu.width, right = -1, top = menu.height, bottom = -1;
+    for (int y = 0; y < menu.height; ++y)
+        for (int x = 0; x < menu.width; ++x)
+            if (menu.at(x, y) == plat::palette_rgb(10)) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    const double scale = std::min(a.width / 1366.0, a.height / 768.0);
+    EXPECT_GT(a.width, 1366) << "a maximised window on a 1600x900 screen";
+    EXPECT_NEAR(right - left, 1320 * scale, 10) << "the panel's width in the window " << a.width << "x" << a.height;
+    EXPECT_NEAR((left + right) / 2.0, a.width / 2.0, 4) << "the panel centred across the window";
+    EXPECT_NEAR(bottom - top, 600 * scale, 10) << "the panel's height in the window " << a.width << "x" << a.height;
+
+    // The keypad: a 9 shows in the number field, and its Enter takes it: a
+    // number outside the menu's shows the menu again.
+    XSetInputFocus(display_, w, RevertToParent, CurrentTime);
+    press(XK_KP_9);
+    const auto typed = shows_change(w, menu);
+    ASSERT_TRUE(typed) << "the keypad's 9 changed nothing on the page";
+    press(XK_KP_Enter);
+    ASSERT_TRUE(shows_change(w, menu, true)) << "the keypad's Enter did not show the menu again";
+    // The main keyboard: 1 and Enter open the first unit.
+    press(XK_1);
+    const auto one = shows_change(w, menu);
+    ASSERT_TRUE(one) << "the main keyboard's 1 changed nothing on the page";
+    EXPECT_GT(differing_pixels(*typed, *one), 0) << "1 shows as 9 did";
+    press(XK_Return);
+    ASSERT_TRUE(shows_change(w, *one)) << "Enter did not open the first unit";
+
+    switch (c.ending) {
+        case Ending::AltF4: press(XK_F4, XK_Alt_L); break;
+        case Ending::CloseRequest: close_window(w); break;
+    }
+    // The bound only catches a hang.
+    const auto status = program_.wait_for_exit(30s);
+    ASSERT_TRUE(status.has_value()) << "the program still runs 30 s after it was asked to close";
+    EXPECT_EQ(*status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wine, WineWindowTest, ::testing::ValuesIn(kWineCases), CaseName());
+
+}  // namespace
