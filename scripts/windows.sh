@@ -6,7 +6,8 @@
 # leaves in dist/:
 #   morvane-talisse-windows.zip   both programs, their faces and the licences
 #   morvane-talisse-setup.exe     the installer (/S installs silently)
-# The replay tool stays in build-windows/, beside the faces, for the tests.
+# The replay tool stays in build-windows/, for the tests: put beside the
+# unzipped programs, it draws with their faces.
 # JOBS=N limits the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -74,10 +75,6 @@ fi
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCOURSE_WINDOWS_PREFIX="$prefix" \
   -DCMAKE_BUILD_TYPE=Release -DCOURSE_TESTS=OFF -DCOURSE_BENCH=OFF -DCOURSE_WERROR=ON >/dev/null
 cmake --build build-windows -j"$jobs" --target Morvane Talisse replay
-# The replay tool finds the faces beside itself, as the programs do.
-rm -rf build-windows/fonts
-cp -r "$faces" build-windows/fonts
-rm -f build-windows/fonts/.complete
 
 # --- the package ---------------------------------------------------------------
 stage=build-windows/stage/$product
@@ -86,7 +83,7 @@ mkdir -p "$stage/fonts" "$stage/licences"
 for program in Morvane Talisse; do
   x86_64-w64-mingw32-strip -o "$stage/$program.exe" "build-windows/$program.exe"
 done
-cp build-windows/fonts/* "$stage/fonts/"
+cp "$faces"/*.otf "$faces"/*.ttf "$stage/fonts/"
 # The licences of the faces, of the libraries linked in and of the
 # compiler's runtime linked in with them.
 cp -r "$prefix/licences/." "$stage/licences/"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The Windows build's replay tool under wine, in a prefix that sees nothing of
-# this machine, beside the faces the programs ship with: it prints byte for
-# byte what the expected files hold, and what the Linux build prints, and
-# draws the same pages to the same PNG bytes, over the replay check's key
-# scripts and over key scripts drawn at random.
-#   replay_test.sh LINUX_REPLAY WINDOWS_BUILD_DIR
+# this machine, beside the programs unzipped from the package, with their
+# faces: it prints byte for byte what the expected files hold, and what the
+# Linux build prints, and draws the same pages to the same PNG bytes, over
+# the replay check's key scripts and over key scripts drawn at random.
+#   replay_test.sh LINUX_REPLAY WINDOWS_REPLAY ZIP
 set -euo pipefail
 linux_replay=$(readlink -f "$1")
-build=$(readlink -f "$2")
+windows_replay=$(readlink -f "$2")
+zip=$(readlink -f "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine.sh"
 work=$(mktemp -d)
@@ -15,23 +16,35 @@ trap 'wine_end; rm -rf "$work"' EXIT
 # The tool draws to files only: no display.
 unset DISPLAY
 wine_prefix
-course=$WINEPREFIX/drive_c/course
-mkdir -p "$course"
-cp "$build/replay.exe" "$course/"
-cp -r "$build/fonts" "$course/"
+unzip -q "$zip" -d "$WINEPREFIX/drive_c"
+course="$WINEPREFIX/drive_c/Morvane and Talisse"
+cp "$windows_replay" "$course/"
 
 # The tool as the checks run it: a page it is to draw goes to C: and is
-# brought out to where it was asked for.
+# brought out to where it was asked for. Wine itself may fail to start a
+# program on a machine under heavy load, before the program's first line
+# runs: such a start, which printed nothing, is told on the test's own
+# output (with what wine says when asked) and made once more.
 cat >"$work/replay" <<EOS
 #!/usr/bin/env bash
 set -euo pipefail
 args=() png=
 while [ \$# -gt 0 ]; do
-  if [ "\$1" = --png ]; then png=\$2; args+=(--png 'C:\\course\\page.png'); shift 2; else args+=("\$1"); shift; fi
+  if [ "\$1" = --png ]; then png=\$2; args+=(--png 'C:\\page.png'); shift 2; else args+=("\$1"); shift; fi
 done
+run() { wine 'C:\\Morvane and Talisse\\replay.exe' "\${args[@]}" >"$work/run-out" 2>"$work/run-err"; }
 status=0
-wine 'C:\\course\\replay.exe' "\${args[@]}" || status=\$?
-if [ -n "\$png" ]; then mv "$course/page.png" "\$png"; fi
+run || status=\$?
+if [ ! -s "$work/run-out" ] && [ ! -s "$work/run-err" ]; then
+  echo "wine started nothing (status \$status) for: \${args[*]}; once more, with wine's errors:" >>"$work/wine-failures"
+  status=0
+  WINEDEBUG=err+all run || status=\$?
+  cat "$work/run-err" >>"$work/wine-failures"
+  status=0
+  run || status=\$?
+fi
+cat "$work/run-out" "$work/run-err"
+if [ -n "\$png" ]; then mv "$WINEPREFIX/drive_c/page.png" "\$png"; fi
 exit \$status
 EOS
 chmod +x "$work/replay"
@@ -65,5 +78,6 @@ for n in $(seq 12); do
 done >"$work/random-cases.txt"
 check "random walks like the Linux build" env CASES="$work/random-cases.txt" \
   bash "$here/../replay/check.sh" "$work/replay" --same-as "$linux_replay"
+if [ -s "$work/wine-failures" ]; then cat "$work/wine-failures"; fi
 echo "$((3 - failed)) passed, $failed failed"
 [ $failed -eq 0 ]
