@@ -41,12 +41,11 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
+# Wine's settings for a test (no prompts, no menu entries on this machine).
+source "$(dirname "$(readlink -f "$0")")/wine.sh"
 # HOME inside the work folder too: wine links the prefix's user folders to
-# the home's, and writes desktop menu entries there for every shortcut.
-export HOME=$work/home WINEPREFIX=$work/prefix WINEDEBUG=-all
-# Without Mono and Gecko a new prefix would ask to install them; without
-# winemenubuilder no shortcut is mirrored into a Linux desktop menu.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# the home's.
+export HOME=$work/home WINEPREFIX=$work/prefix
 unset DISPLAY WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 mkdir -p "$HOME" "$WINEPREFIX"
 readonly drive_c=$WINEPREFIX/drive_c

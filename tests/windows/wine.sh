@@ -4,7 +4,6 @@
 # what the test copies into C:.
 #   wine_prefix           makes the prefix (WINEPREFIX), wineserver kept up;
 #                         its windows go to DISPLAY (none where it is unset)
-#   wine_run PROGRAM ...  runs a Windows program, standard output as it is
 #   wine_end              ends the prefix's processes and removes it
 # Wine's own processes inherit standard output and error and outlive the
 # program, so whoever reads them would wait for those too: the server and
@@ -17,18 +16,32 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export WINEARCH=win64
 
 wine_prefix() {
-  WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/wine-test.XXXXXX")
-  export WINEPREFIX
-  # The prefix's desktop process starts here and stays, on this display.
-  (wineserver -p >/dev/null 2>&1 && wine cmd /c exit >/dev/null 2>&1) || {
-    echo "wine could not make a prefix at $WINEPREFIX" >&2
-    return 1
-  }
-  rm -f "$WINEPREFIX/dosdevices/z:"
-}
-
-wine_run() {
-  wine "$@"
+  # Seldom, on a busy machine, wine fails at once to start a new prefix's
+  # server or first program (seen as a test's prefix made beside others
+  # being made and removed). The attempt is told with what wine said and
+  # made again in a new folder; the failed one is kept until then, so that
+  # the new one cannot take its place on the disk, which the server is
+  # found by.
+  local try made=1 old failed=()
+  for try in 1 2 3; do
+    WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/wine-test.XXXXXX")
+    export WINEPREFIX
+    # The prefix's desktop process starts here and stays, on this display.
+    if (wineserver -p && wine cmd /c exit) >"$WINEPREFIX.log" 2>&1; then
+      rm -f "$WINEPREFIX/dosdevices/z:"
+      made=0
+      break
+    fi
+    echo "wine could not make a prefix at $WINEPREFIX (try $try):" >&2
+    cat "$WINEPREFIX.log" >&2
+    failed+=("$WINEPREFIX")
+  done
+  rm -f "$WINEPREFIX.log"
+  for old in "${failed[@]}"; do
+    WINEPREFIX=$old wineserver -k >/dev/null 2>&1 || true
+    rm -rf "$old" "$old.log"
+  done
+  return $made
 }
 
 wine_end() {

@@ -117,10 +117,10 @@ protected:
         quiet_child();
         setenv("DISPLAY", display_name_.c_str(), 1);
         setenv("WINEPREFIX", prefix_.c_str(), 1);
-        setenv("WINEDEBUG", "-all", 1);
-        setenv("WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d", 1);
+        // With wine's settings for the tests; the program takes this process.
         const std::string path = "C:\\" + kFolder + "\\" + program + ".exe";
-        execlp("wine", "wine", path.c_str(), static_cast<char*>(nullptr));
+        execl("/bin/bash", "bash", "-c", "source " COURSE_SOURCE_DIR "/tests/windows/wine.sh && exec wine \"$0\"",
+              path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
 
