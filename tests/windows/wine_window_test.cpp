@@ -115,13 +115,27 @@ protected:
         program_.pid = fork();
         if (program_.pid != 0) return;
         quiet_child();
+        // What wine says of its own faults, for a start that shows nothing.
+        const int err = open(wine_errors().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(err, 2);
         setenv("DISPLAY", display_name_.c_str(), 1);
         setenv("WINEPREFIX", prefix_.c_str(), 1);
         // With wine's settings for the tests; the program takes this process.
         const std::string path = "C:\\" + kFolder + "\\" + program + ".exe";
-        execl("/bin/bash", "bash", "-c", "source " COURSE_SOURCE_DIR "/tests/windows/wine.sh && exec wine \"$0\"",
-              path.c_str(), static_cast<char*>(nullptr));
+        execl("/bin/bash", "bash", "-c",
+              "source " COURSE_SOURCE_DIR "/tests/windows/wine.sh && WINEDEBUG=err+all exec wine \"$0\"", path.c_str(),
+              static_cast<char*>(nullptr));
         _exit(127);
+    }
+
+    std::string wine_errors() const { return prefix_ + "/wine-errors.txt"; }
+
+    // What became of a program that shows no window: still running, or
+    // ended, with what wine said.
+    std::string fate() {
+        const auto status = program_.wait_for_exit(100ms);
+        return (status ? "it ended with status " + std::to_string(*status) : std::string("it still runs")) +
+               "; wine said:\n" + file_text(wine_errors());
     }
 
     // The managed window titled `title`, once the window manager lists it.
@@ -178,7 +192,7 @@ TEST_P(WineWindowTest, OpensMaximisedTakesKeysAndEnds) {
     const WineCase& c = GetParam();
     start_under_wine(c.program);
     const Window w = client_window(c.program);
-    ASSERT_NE(w, 0u) << "no window titled " << c.program;
+    ASSERT_NE(w, 0u) << "no window titled " << c.program << ": " << fate();
     ASSERT_TRUE(maximised(w)) << "the window is not maximised";
     ASSERT_TRUE(shows_page(w)) << "the window shows no page";
     XWindowAttributes a{};
