@@ -13,7 +13,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 jobs=${JOBS:-$(nproc)}
-readonly product="Morvane and Talisse" version=1.0.0
+# The version is the project's (CMakeLists.txt), as the programs carry it.
+version=$(sed -nE 's/^project\(Courseware VERSION ([0-9]+\.[0-9]+\.[0-9]+).*/\1/p' CMakeLists.txt)
+[ -n "$version" ] || { echo "windows.sh: no version in CMakeLists.txt's project()" >&2; exit 1; }
+readonly product="Morvane and Talisse" version
 ./scripts/install-deps.sh windows
 prefix=$(JOBS=$jobs scripts/windows-deps.sh | tail -1)
 cache_root=$(dirname "$prefix")
