@@ -1,8 +1,8 @@
 // The Windows programs, as the zip holds them, under wine on a virtual X
 // server with a window manager, as on a desktop: each opens maximised with
-// its page scaled to the window's real size, takes digits and Enter from the
-// main keyboard and the keypad, and ends with status 0 on Alt+F4 and on a
-// close request.
+// its page scaled to the window's real size and the program's own icon,
+// takes digits and Enter from the main keyboard and the keypad, and ends
+// with status 0 on Alt+F4 and on a close request.
 #include "tests/platform/window_fixture.h"
 // After gtest and Xlib, through the fixture.
 #include <X11/extensions/XTest.h>
@@ -15,6 +15,35 @@ using window_test::operator<<;  // prints the table rows of this file
 // The zip that scripts/windows.sh makes, and the folder it unpacks to.
 const std::string kZip = COURSE_SOURCE_DIR "/dist/morvane-talisse-windows.zip";
 const std::string kFolder = "Morvane and Talisse";
+
+// The 32 x 32 image of a program's icon as drawn into build-windows
+// (scripts/windows/icons.py), as the window manager's icon property holds
+// one: rows from the top, each pixel 0xAARRGGBB. Empty where there is none.
+std::vector<unsigned long> drawn_icon_32(const std::string& program) {
+    std::ifstream in(COURSE_SOURCE_DIR "/build-windows/" + program + ".ico", std::ios::binary);
+    const std::string ico{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto le = [&](size_t at, int bytes) {
+        unsigned long v = 0;
+        for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(ico.at(at + i));
+        return v;
+    };
+    if (ico.size() < 6) return {};
+    // Its directory's entries: width, height, ..., size and place of the
+    // image, a 32-bit bitmap with its rows from the bottom.
+    for (unsigned long i = 0, n = le(4, 2); i < n; ++i) {
+        const size_t entry = 6 + 16 * i;
+        if (le(entry, 1) != 32 || le(entry + 1, 1) != 32) continue;
+        const size_t bits = le(entry + 12, 4) + le(le(entry + 12, 4), 4);
+        std::vector<unsigned long> pixels;
+        for (int y = 31; y >= 0; --y)
+            for (int x = 0; x < 32; ++x) {
+                const size_t at = bits + 4 * (32 * y + x);
+                pixels.push_back(le(at + 3, 1) << 24 | le(at + 2, 1) << 16 | le(at + 1, 1) << 8 | le(at, 1));
+            }
+        return pixels;
+    }
+    return {};
+}
 
 // The output of a shell command, or nullopt where it failed.
 std::optional<std::string> output_of(const std::string& command) {
@@ -91,15 +120,15 @@ protected:
         FAIL() << "openbox did not come up";
     }
 
-    // The values of a window's property of 32-bit items.
+    // The values of a window's property of 32-bit items (an icon's too).
     std::vector<unsigned long> atoms(Window w, Atom property) {
         Atom type;
         int format;
         unsigned long items, after;
         unsigned char* data = nullptr;
         std::vector<unsigned long> values;
-        if (XGetWindowProperty(display_, w, property, 0, 1024, False, AnyPropertyType, &type, &format, &items, &after,
-                               &data) == Success &&
+        if (XGetWindowProperty(display_, w, property, 0, 1 << 16, False, AnyPropertyType, &type, &format, &items,
+                               &after, &data) == Success &&
             data) {
             if (format == 32) {
                 const auto* v = reinterpret_cast<unsigned long*>(data);
@@ -194,6 +223,17 @@ TEST_P(WineWindowTest, OpensMaximisedTakesKeysAndEnds) {
     const Window w = client_window(c.program);
     ASSERT_NE(w, 0u) << "no window titled " << c.program << ": " << fate();
     ASSERT_TRUE(maximised(w)) << "the window is not maximised";
+    // The window shows the program's own icon (the first of its file, which
+    // wine hands on to the window manager), not the system's default one.
+    const auto icon = atoms(w, XInternAtom(display_, "_NET_WM_ICON", False));
+    const auto drawn = drawn_icon_32(c.program);
+    ASSERT_EQ(drawn.size(), 32u * 32u) << "no 32 x 32 icon drawn for " << c.program;
+    // Its pixels are 32-bit values, which Xlib hands over sign-extended.
+    std::vector<unsigned long> shown;
+    for (size_t at = 0; at + 2 <= icon.size() && shown.empty(); at += 2 + icon[at] * icon[at + 1])
+        if (icon[at] == 32 && icon[at + 1] == 32 && at + 2 + 32 * 32 <= icon.size())
+            for (size_t i = at + 2; i < at + 2 + 32 * 32; ++i) shown.push_back(icon[i] & 0xFFFFFFFFul);
+    EXPECT_TRUE(shown == drawn) << "the window's 32 x 32 icon is not " << c.program << "'s";
     ASSERT_TRUE(shows_page(w)) << "the window shows no page";
     XWindowAttributes a{};
     XGetWindowAttributes(display_, w, &a);
