@@ -41,7 +41,7 @@ version_strings() {
 fixed_version() {
   local raw=$work/version.bin at
   wrestool -x --raw --type=16 "$1" >"$raw"
-  at=$(LC_ALL=C grep -obUaP '\xbd\x04\xef\xfe' "$raw" | head -1 | cut -d: -f1)
+  at=$(LC_ALL=C grep -obUaP '\xbd\x04\xef\xfe' "$raw" | cut -d: -f1 | sed -n 1p)
   [ -n "$at" ] || return 1
   od -An -tu4 -j $((at + 8)) -N 8 "$raw" |
     awk '{ printf "%d.%d.%d.%d\n", int($1 / 65536), $1 % 65536, int($2 / 65536), $2 % 65536 }'
@@ -52,11 +52,12 @@ for program in Morvane Talisse; do
   [ -f "$exe" ] || { fail "$program.exe is not in the zip"; continue; }
 
   # -- The icon: the file's first icon group, every size, 32-bit ------------
-  first_group=$(wrestool -l --type=14 "$exe" | head -1 | sed -nE 's/.*--name=([^ ]+) .*/\1/p')
+  first_group=$(wrestool -l --type=14 "$exe" | sed -nE '1s/.*--name=([^ ]+) .*/\1/p')
   if [ -z "$first_group" ]; then
     fail "$program.exe has no icon"
+  elif ! wrestool -x --type=14 --name="$first_group" "$exe" -o "$work/$program.ico"; then
+    fail "$program.exe's icon cannot be read"
   else
-    wrestool -x --type=14 --name="$first_group" "$exe" -o "$work/$program.ico"
     sizes=$(icotool -l "$work/$program.ico" | sed -nE 's/.*--width=([0-9]+) --height=\1 --bit-depth=32 .*/\1/p' |
       sort -n | tr '\n' ' ')
     [ "$sizes" = "16 20 24 32 40 48 64 256 " ] ||
