@@ -50,8 +50,9 @@ TEST_F(WineSessionTest, EveryProgramEndsAsTheSessionEnds) {
 
     Child session_end;
     start_under_wine(session_end, "wineboot", {"--end-session"});
+    const auto began = std::chrono::steady_clock::now();
     // The bound only catches a hang.
-    const auto end = std::chrono::steady_clock::now() + 60s;
+    const auto end = began + 60s;
     const auto left = [&] {
         return std::max<std::chrono::milliseconds>(
             std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()), 100ms);
@@ -63,6 +64,8 @@ TEST_F(WineSessionTest, EveryProgramEndsAsTheSessionEnds) {
                                             << file_text(wine_errors(p.program));
     }
     const auto ended = session_end.wait_for_exit(left());
+    std::printf("All ended %.2f s after the session's end began\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     EXPECT_EQ(ended, std::optional(0)) << "the session's end " << (ended ? "failed" : "still waits") << "; wine said:\n"
                                        << file_text(wine_errors("wineboot"));
 }

@@ -22,12 +22,13 @@ WNDPROC sdl_procedure = nullptr;
 
 // Set as the Windows session ends. The program then ends as a close of its
 // window does, from its main loop, which sees this at its next look at the
-// window's events (a tenth of a second at most while it waits for a key).
-// It is only marked here, never ended: the session's end tells every window
-// of the process in turn (SDL has more than one) and only then goes on to
-// the other programs, so a process that ended while it was telling one
-// would leave the others waiting for good. The program keeps nothing, so
-// the system ending it first loses nothing.
+// window's events (a tenth of a second at most while it waits for a key)
+// and draws nothing more. It is only marked here, never ended: the
+// session's end tells every window of the process (SDL makes more than one)
+// and only then goes on to the other programs, so a process that ended
+// while one of its windows was being told would leave them all waiting for
+// good. The program keeps nothing, so the system ending it first loses
+// nothing.
 std::atomic<bool> session_ended{false};
 
 LRESULT CALLBACK session_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -69,7 +70,6 @@ public:
     }
 
     void event(const SDL_Event&, SDL_Window*) override {}
-    // Once it is, the window draws nothing more and the program ends.
     bool closed_from_outside() override { return session_ended; }
     void page_shown() override {}
     bool redraw_on_focus() const override { return false; }
