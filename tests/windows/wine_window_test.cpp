@@ -3,7 +3,7 @@
 // its page scaled to the window's real size and the program's own icon,
 // takes digits and Enter from the main keyboard and the keypad, and ends
 // with status 0 on Alt+F4 and on a close request.
-#include "tests/platform/window_fixture.h"
+#include "tests/windows/wine_fixture.h"
 // After gtest and Xlib, through the fixture.
 #include <X11/extensions/XTest.h>
 
@@ -11,10 +11,6 @@ namespace {
 
 using namespace window_test;
 using window_test::operator<<;  // prints the table rows of this file
-
-// The zip that scripts/windows.sh makes, and the folder it unpacks to.
-const std::string kZip = COURSE_SOURCE_DIR "/dist/morvane-talisse-windows.zip";
-const std::string kFolder = "Morvane and Talisse";
 
 // The 32 x 32 image of a program's icon as drawn into build-windows
 // (scripts/windows/icons.py), as the window manager's icon property holds
@@ -45,18 +41,6 @@ std::vector<unsigned long> drawn_icon_32(const std::string& program) {
     return {};
 }
 
-// The output of a shell command, or nullopt where it failed.
-std::optional<std::string> output_of(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    std::string out;
-    char buf[512];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-    if (pclose(pipe) != 0) return std::nullopt;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    return out;
-}
-
 // How the program is asked to end: Alt+F4, or a close request (the close
 // button's).
 enum class Ending { AltF4, CloseRequest };
@@ -72,111 +56,8 @@ const WineCase kWineCases[] = {
     {"TalisseCloseRequest", "Talisse", Ending::CloseRequest},
 };
 
-class WineWindowTest : public WindowTest, public ::testing::WithParamInterface<WineCase> {
+class WineWindowTest : public WineDesktopTest, public ::testing::WithParamInterface<WineCase> {
 protected:
-    void SetUp() override {
-        // A screen larger than the page, as a school's often is: a window
-        // that is not maximised stays smaller than it.
-        screen_ = "1600x900x24";
-        WindowTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        ASSERT_TRUE(std::filesystem::exists(kZip)) << kZip << " is not built (scripts/windows.sh builds it)";
-        for (const char* tool : {"wine", "openbox", "unzip"})
-            ASSERT_TRUE(find_on_path(tool)) << tool << " is not installed (scripts/install-deps.sh wine)";
-        start_window_manager();
-        // A prefix of the test's own that sees nothing of this machine, with
-        // the zip unpacked into its C: drive.
-        const auto prefix = output_of("DISPLAY=" + display_name_ +
-                                      " bash -c 'source " COURSE_SOURCE_DIR
-                                      "/tests/windows/wine.sh && wine_prefix >/dev/null && echo \"$WINEPREFIX\"'");
-        ASSERT_TRUE(prefix.has_value()) << "wine could not make a prefix";
-        prefix_ = *prefix;
-        ASSERT_EQ(std::system(("unzip -q '" + kZip + "' -d '" + prefix_ + "/drive_c'").c_str()), 0);
-    }
-    void TearDown() override {
-        program_.stop();
-        if (!prefix_.empty())
-            std::system(("bash -c 'source " COURSE_SOURCE_DIR "/tests/windows/wine.sh && WINEPREFIX=\"" + prefix_ +
-                         "\" wine_end'")
-                            .c_str());
-        window_manager_.stop();
-        WindowTest::TearDown();
-    }
-
-    // Openbox on the test's X server, managing its windows once it says so
-    // on the root window.
-    void start_window_manager() {
-        window_manager_.pid = fork();
-        if (window_manager_.pid == 0) {
-            quiet_child();
-            setenv("DISPLAY", display_name_.c_str(), 1);
-            execlp("openbox", "openbox", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-        for (const auto end = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < end;
-             std::this_thread::sleep_for(50ms))
-            if (!atoms(DefaultRootWindow(display_), check).empty()) return;
-        FAIL() << "openbox did not come up";
-    }
-
-    // The values of a window's property of 32-bit items (an icon's too).
-    std::vector<unsigned long> atoms(Window w, Atom property) {
-        Atom type;
-        int format;
-        unsigned long items, after;
-        unsigned char* data = nullptr;
-        std::vector<unsigned long> values;
-        if (XGetWindowProperty(display_, w, property, 0, 1 << 16, False, AnyPropertyType, &type, &format, &items,
-                               &after, &data) == Success &&
-            data) {
-            if (format == 32) {
-                const auto* v = reinterpret_cast<unsigned long*>(data);
-                values.assign(v, v + items);
-            }
-            XFree(data);
-        }
-        return values;
-    }
-
-    // Starts a program of the zip under wine, on the test's X server.
-    void start_under_wine(const std::string& program) {
-        program_.pid = fork();
-        if (program_.pid != 0) return;
-        quiet_child();
-        // What wine says of its own faults, for a start that shows nothing.
-        const int err = open(wine_errors().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(err, 2);
-        setenv("DISPLAY", display_name_.c_str(), 1);
-        setenv("WINEPREFIX", prefix_.c_str(), 1);
-        // With wine's settings for the tests; the program takes this process.
-        const std::string path = "C:\\" + kFolder + "\\" + program + ".exe";
-        execl("/bin/bash", "bash", "-c",
-              "source " COURSE_SOURCE_DIR "/tests/windows/wine.sh && WINEDEBUG=err+all exec wine \"$0\"", path.c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-
-    std::string wine_errors() const { return prefix_ + "/wine-errors.txt"; }
-
-    // What became of a program that shows no window: still running, or
-    // ended, with what wine said.
-    std::string fate() {
-        const auto status = program_.wait_for_exit(100ms);
-        return (status ? "it ended with status " + std::to_string(*status) : std::string("it still runs")) +
-               "; wine said:\n" + file_text(wine_errors());
-    }
-
-    // The managed window titled `title`, once the window manager lists it.
-    Window client_window(const std::string& title, std::chrono::milliseconds limit = 60s) {
-        const Atom list = XInternAtom(display_, "_NET_CLIENT_LIST", False);
-        for (const auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;
-             std::this_thread::sleep_for(100ms))
-            for (unsigned long w : atoms(DefaultRootWindow(display_), list))
-                if (window_name(w) == title) return w;
-        return 0;
-    }
-
     // Waits until the window manager has it maximised both ways.
     bool maximised(Window w, std::chrono::milliseconds limit = 30s) {
         const Atom state = XInternAtom(display_, "_NET_WM_STATE", False);
@@ -212,16 +93,13 @@ protected:
         }
         return std::nullopt;
     }
-
-    Child window_manager_;
-    std::string prefix_;
 };
 
 TEST_P(WineWindowTest, OpensMaximisedTakesKeysAndEnds) {
     const WineCase& c = GetParam();
-    start_under_wine(c.program);
+    start_under_wine(program_, zip_program(c.program));
     const Window w = client_window(c.program);
-    ASSERT_NE(w, 0u) << "no window titled " << c.program << ": " << fate();
+    ASSERT_NE(w, 0u) << "no window titled " << c.program << ": " << fate(program_, zip_program(c.program));
     ASSERT_TRUE(maximised(w)) << "the window is not maximised";
     // The window shows the program's own icon (the first of its file, which
     // wine hands on to the window manager), not the system's default one.

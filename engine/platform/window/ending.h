@@ -1,6 +1,6 @@
 // Every way the windowed program ends other than by returning from its main
-// loop: a termination signal or the session's end, a lost display, a window
-// that cannot be opened, a window destroyed as it is made. While the program starts, more
+// loop: a termination signal, a lost display, a window that cannot be
+// opened, a window destroyed as it is made. While the program starts, more
 // than one of them can meet at once (the display's connection breaks as SDL
 // gives up on it, and a watcher sees it break too): exactly one of them says
 // why and ends the process, so there is never more than one line. No other

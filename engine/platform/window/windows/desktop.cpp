@@ -6,6 +6,7 @@
 #include <imm.h>
 #include <windows.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,11 +20,19 @@ namespace {
 // SDL's own procedure of the window, which ours hands every message on to.
 WNDPROC sdl_procedure = nullptr;
 
-// As the Windows session ends, the program is ended once its windows have
-// been told: it keeps nothing, so it ends there, as a close of its window
-// does, before the system ends it with a status of its own.
+// Set as the Windows session ends. The program then ends as a close of its
+// window does, from its main loop, which sees this at its next look at the
+// window's events (a tenth of a second at most while it waits for a key)
+// and draws nothing more. It is only marked here, never ended: the
+// session's end tells every window of the process (SDL makes more than one)
+// and only then goes on to the other programs, so a process that ended
+// while one of its windows was being told would leave them all waiting for
+// good. The program keeps nothing, so the system ending it first loses
+// nothing.
+std::atomic<bool> session_ended{false};
+
 LRESULT CALLBACK session_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-    if (message == WM_ENDSESSION && wparam) end_as_closed();
+    if (message == WM_ENDSESSION && wparam) session_ended = true;
     return CallWindowProcW(sdl_procedure, hwnd, message, wparam, lparam);
 }
 
@@ -61,7 +70,7 @@ public:
     }
 
     void event(const SDL_Event&, SDL_Window*) override {}
-    bool closed_from_outside() override { return false; }
+    bool closed_from_outside() override { return session_ended; }
     void page_shown() override {}
     bool redraw_on_focus() const override { return false; }
     bool skip_teardown() override { return false; }

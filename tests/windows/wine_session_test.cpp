@@ -1,0 +1,73 @@
+// The Windows session's end with the course programs among others: every
+// program is told and ends, the course's with status 0 as a close of their
+// window ends them, and the session's end goes through to the last.
+#include "tests/windows/wine_fixture.h"
+
+namespace {
+
+using namespace window_test;
+
+class WineSessionTest : public WineDesktopTest {
+protected:
+    // The managed window of the program whose file is `file`
+    // ("notepad.exe"), as wine names its class: found whatever the language
+    // of its title.
+    Window program_window(const std::string& file) {
+        return client_window_where([&](Window w) {
+            XClassHint hint{};
+            if (!XGetClassHint(display_, w, &hint)) return false;
+            const bool found = hint.res_name && file == hint.res_name;
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+            return found;
+        });
+    }
+};
+
+TEST_F(WineSessionTest, EveryProgramEndsAsTheSessionEnds) {
+    // Another program's window between the two course programs': the
+    // session's end tells each program's windows in turn, and must come
+    // past the first course program to reach the others.
+    struct Open {
+        std::string program, file;
+        bool course;
+        Child child;
+    };
+    Open opened[] = {
+        {zip_program("Morvane"), "morvane.exe", true, {}},
+        {"notepad", "notepad.exe", false, {}},
+        {zip_program("Talisse"), "talisse.exe", true, {}},
+    };
+    for (Open& p : opened) {
+        start_under_wine(p.child, p.program);
+        const Window w = program_window(p.file);
+        ASSERT_NE(w, 0u) << "no window of " << p.file << ": " << fate(p.child, p.program);
+        // A course program waits for a key, as it does most of its time.
+        if (p.course) {
+            ASSERT_TRUE(shows_page(w)) << p.file << " shows no page";
+        }
+    }
+
+    Child session_end;
+    start_under_wine(session_end, "wineboot", {"--end-session"});
+    const auto began = std::chrono::steady_clock::now();
+    // The bound only catches a hang.
+    const auto end = began + 60s;
+    const auto left = [&] {
+        return std::max<std::chrono::milliseconds>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()), 100ms);
+    };
+    for (Open& p : opened) {
+        const auto status = p.child.wait_for_exit(left());
+        EXPECT_EQ(status, std::optional(0)) << p.file << (status ? " ended with another status" : " still runs")
+                                            << " after the session's end; wine said:\n"
+                                            << file_text(wine_errors(p.program));
+    }
+    const auto ended = session_end.wait_for_exit(left());
+    std::printf("All ended %.2f s after the session's end began\n",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    EXPECT_EQ(ended, std::optional(0)) << "the session's end " << (ended ? "failed" : "still waits") << "; wine said:\n"
+                                       << file_text(wine_errors("wineboot"));
+}
+
+}  // namespace
