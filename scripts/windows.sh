@@ -83,8 +83,10 @@ cmake --build build-windows -j"$jobs" --target Morvane Talisse replay
 stage=build-windows/stage/$product
 rm -rf build-windows/stage
 mkdir -p "$stage/fonts" "$stage/licences"
+# Stripped with a fixed time in their headers: the same bytes from the same
+# sources (binutils writes the time of the strip there otherwise).
 for program in Morvane Talisse; do
-  x86_64-w64-mingw32-strip -o "$stage/$program.exe" "build-windows/$program.exe"
+  SOURCE_DATE_EPOCH=0 x86_64-w64-mingw32-strip -o "$stage/$program.exe" "build-windows/$program.exe"
 done
 cp "$faces"/*.otf "$faces"/*.ttf "$stage/fonts/"
 # The licences of the faces, of the libraries linked in and of the
