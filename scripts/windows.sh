@@ -96,6 +96,9 @@ find build-windows/stage -exec touch -h -d @0 {} +
 mkdir -p dist
 rm -f dist/morvane-talisse-windows.zip dist/morvane-talisse-setup.exe
 (cd build-windows/stage && find "$product" | LC_ALL=C sort | TZ=UTC zip -X -q -D "$repo/dist/morvane-talisse-windows.zip" -@)
-makensis -V2 -DSTAGE="$repo/$stage" -DOUTFILE="$repo/dist/morvane-talisse-setup.exe" -DVERSION="$version" \
-  scripts/windows/installer.nsi
+# The uninstaller first: the installer ships it.
+makensis -V2 -WX -DSTAGE="$repo/$stage" -DOUTFILE="$repo/build-windows/uninstall.exe" -DVERSION="$version" \
+  scripts/windows/uninstaller.nsi
+makensis -V2 -WX -DSTAGE="$repo/$stage" -DUNINSTALLER="$repo/build-windows/uninstall.exe" \
+  -DOUTFILE="$repo/dist/morvane-talisse-setup.exe" -DVERSION="$version" scripts/windows/installer.nsi
 echo "windows.sh: built dist/morvane-talisse-windows.zip and dist/morvane-talisse-setup.exe" >&2
