@@ -7,7 +7,8 @@
 #   morvane-talisse-windows.zip   both programs, their faces and the licences
 #   morvane-talisse-setup.exe     the installer (/S installs silently)
 # The replay tool stays in build-windows/, for the tests: put beside the
-# unzipped programs, it draws with their faces.
+# unzipped programs, it draws with their faces. So does uninstall.exe, which
+# the installer ships.
 # JOBS=N limits the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."

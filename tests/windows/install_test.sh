@@ -253,29 +253,71 @@ morvane_closes() {
 # Every file and folder of the installation and the Start menu with their
 # checksums, and the uninstall entry.
 installation_state() {
-  find "$install_dir" "$menu" | LC_ALL=C sort
-  find "$install_dir" "$menu" -type f -print0 | LC_ALL=C sort -z | xargs -0 -r sha256sum
+  (
+    cd "$drive_c"
+    find "${install_dir#"$drive_c"/}" "${menu#"$drive_c"/}" | LC_ALL=C sort
+    find "${install_dir#"$drive_c"/}" "${menu#"$drive_c"/}" -type f -print0 | LC_ALL=C sort -z | xargs -0 -r sha256sum
+  )
   wine_run key-now.txt reg query "$key" /reg:64 || echo "no key $key"
   tr -d '\r' <"$work/key-now.txt"
 }
 # A command line run while Morvane runs ends with the status for a program in
 # use and leaves the installation as it was.
 changes_nothing() {
-  local before after status=0
+  local before after status=0 ok=0
   before=$(installation_state)
   run_command_line in-use.log "$1" || status=$?
   after=$(installation_state)
-  [ "$status" -eq "$status_in_use" ] || { echo "  exit status $status, expected $status_in_use"; return 1; }
-  [ "$before" = "$after" ] && return 0
-  echo "  changed:"
-  diff <(echo "$before") <(echo "$after") | sed 's/^/    /' | head -n 20
-  return 1
+  [ "$status" -eq "$status_in_use" ] || { echo "  exit status $status, expected $status_in_use"; ok=1; }
+  if [ "$before" != "$after" ]; then
+    echo "  changed:"
+    diff <(echo "$before") <(echo "$after") | sed 's/^/    /' | head -n 20
+    ok=1
+  fi
+  return "$ok"
 }
 quiet_uninstall=""
 quiet_uninstall_string() {
   wine_run key.txt reg query "$key" /reg:64 || { echo "  no key $key"; return 1; }
   quiet_uninstall=$(reg_value QuietUninstallString)
   [ -n "$quiet_uninstall" ]
+}
+
+# -- Japanese on a Japanese system ------------------------------------------
+# Wine takes the user's language from LANG, which needs the locale itself:
+# made from Debian's definition into the work folder.
+japanese_locale() {
+  mkdir -p "$work/locale"
+  localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" >"$work/localedef.log" 2>&1 ||
+    { cat "$work/localedef.log"; return 1; }
+}
+# Started by hand, the program shows its window (titled after the product)
+# with TITLE in its title; Escape cancels it with status 1, changing nothing.
+speaks_japanese() {
+  local program=$1 title=$2 before after pid w="" name="" status=0
+  before=$(installation_state)
+  LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8 LOCPATH=$work/locale DISPLAY=$display \
+    timeout 120 wine "$program" >"$work/japanese.log" 2>&1 &
+  pid=$!
+  local deadline=$((SECONDS + 60))
+  while [ -z "$w" ] && [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
+    w=$(DISPLAY=$display xdotool search --onlyvisible --name "^$product" 2>/dev/null | head -n1) || true
+    [ -n "$w" ] || sleep 0.2
+  done
+  if [ -z "$w" ]; then
+    echo "  no window titled $product... within 60 s"
+    kill "$pid" 2>/dev/null
+  else
+    name=$(DISPLAY=$display xdotool getwindowname "$w") || true
+    DISPLAY=$display timeout 10 xdotool windowfocus --sync "$w" || true
+    DISPLAY=$display xdotool key --clearmodifiers Escape
+  fi
+  wait "$pid" || status=$?
+  after=$(installation_state)
+  [ -n "$w" ] || return 1
+  [[ "$name" == *"$title"* ]] || { echo "  its window is titled '$name'"; return 1; }
+  [ "$status" -eq 1 ] || { echo "  exit status $status, expected 1"; return 1; }
+  [ "$before" = "$after" ] || { echo "  the installation changed"; return 1; }
 }
 
 if check "a virtual X server starts" start_xvfb; then
@@ -295,6 +337,16 @@ EOF
   # A Morvane that did not close is ended with the rest.
   [ -z "$morvane_pid" ] || wineserver -k
   settle || true
+  if check "a Japanese locale is made" japanese_locale; then
+    while IFS='|' read -r what program title; do
+      check "under a Japanese locale, $what shows its window in Japanese and cancels with 1" \
+        speaks_japanese "$program" "$title" || true
+    done <<EOF
+setup.exe|C:\setup.exe|セットアップ
+uninstall.exe|$win_dir\uninstall.exe|のアンインストール
+EOF
+    settle || true
+  fi
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
