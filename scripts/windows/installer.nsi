@@ -87,6 +87,7 @@ Section "Install"
   ; named as its program's window: pupils and teachers find "Morvane" and
   ; "Talisse" by name in the app list and by search, not inside a folder.
   ; They start the programs in the install folder.
+  SetOutPath "$INSTDIR"
   CreateShortcut "$SMPROGRAMS\Morvane.lnk" "$INSTDIR\Morvane.exe"
   CreateShortcut "$SMPROGRAMS\Talisse.lnk" "$INSTDIR\Talisse.exe"
 
