@@ -7,7 +7,8 @@
 #   morvane-talisse-windows.zip   both programs, their faces and the licences
 #   morvane-talisse-setup.exe     the installer (/S installs silently)
 # The replay tool stays in build-windows/, for the tests: put beside the
-# unzipped programs, it draws with their faces.
+# unzipped programs, it draws with their faces. So does uninstall.exe, which
+# the installer ships.
 # JOBS=N limits the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -101,6 +102,9 @@ find build-windows/stage -exec touch -h -d @0 {} +
 mkdir -p dist
 rm -f dist/morvane-talisse-windows.zip dist/morvane-talisse-setup.exe
 (cd build-windows/stage && find "$product" | LC_ALL=C sort | TZ=UTC zip -X -q -D "$repo/dist/morvane-talisse-windows.zip" -@)
-makensis -V2 -DSTAGE="$repo/$stage" -DOUTFILE="$repo/dist/morvane-talisse-setup.exe" -DVERSION="$version" \
-  scripts/windows/installer.nsi
+# The uninstaller first: the installer ships it.
+makensis -V2 -WX -DSTAGE="$repo/$stage" -DOUTFILE="$repo/build-windows/uninstall.exe" -DVERSION="$version" \
+  scripts/windows/uninstaller.nsi
+makensis -V2 -WX -DSTAGE="$repo/$stage" -DUNINSTALLER="$repo/build-windows/uninstall.exe" \
+  -DOUTFILE="$repo/dist/morvane-talisse-setup.exe" -DVERSION="$version" scripts/windows/installer.nsi
 echo "windows.sh: built dist/morvane-talisse-windows.zip and dist/morvane-talisse-setup.exe" >&2

@@ -1,97 +1,87 @@
 ; Windows installer for Morvane and Talisse.
 ;
-;   makensis -V2 -DSTAGE=<stage dir> -DOUTFILE=<setup exe> -DVERSION=<x.y.z> \
+;   makensis -V2 -DSTAGE=<stage dir> -DUNINSTALLER=<uninstall.exe> \
+;     -DOUTFILE=<setup exe> -DVERSION=<x.y.z> [-DICON=<file.ico>] \
 ;     scripts/windows/installer.nsi
 ;
 ; STAGE holds Morvane.exe, Talisse.exe, fonts\ and licences\; all of it goes
-; to "$PROGRAMFILES64\Morvane and Talisse" for every user of the PC. /S
-; installs and uninstalls without a window, as a school deploys it.
+; to "$PROGRAMFILES64\Morvane and Talisse" for every user of the PC, with
+; UNINSTALLER (uninstaller.nsi, built first from the same STAGE) beside it.
+; /S installs without a window, as a school deploys it. The exit statuses
+; are in common.nsh and README.md.
 ;
-; The uninstaller removes the files of STAGE by name (the list is made from
-; STAGE while this script compiles), never the install folder wholesale: a
-; user may have chosen a folder that holds other things.
+; An installation is whole or left as it was: nothing changes while a
+; course program runs from it, and a file that cannot be written stops the
+; install with an error rather than being skipped.
 
 !ifndef STAGE
   !error "STAGE (the staged package folder) is not defined"
 !endif
+!ifndef UNINSTALLER
+  !error "UNINSTALLER (the uninstall.exe to ship) is not defined"
+!endif
 !ifndef OUTFILE
   !error "OUTFILE (the setup exe to write) is not defined"
 !endif
-!ifndef VERSION
-  !error "VERSION (x.y.z) is not defined"
-!endif
 
-Unicode true
-; Only 64-bit programs are shipped, and a 64-bit installer sees the 64-bit
-; Program Files and registry without redirection.
-Target amd64-unicode
-SetCompressor /SOLID lzma
-; Installed files get the time of the install, and the setup exe does not
-; depend on when STAGE was written.
-SetDateSave off
+!include "common.nsh"
 
-!define PRODUCT "Morvane and Talisse"
-; The key under ...\CurrentVersion\Uninstall: what deployment tools look for.
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
-
-!include FileFunc.nsh
-!include LogicLib.nsh
-
-Name "${PRODUCT}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\${PRODUCT}"
 ; A new version goes where the last one was put.
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
-RequestExecutionLevel admin
-ManifestDPIAware true
-BrandingText "${PRODUCT} ${VERSION}"
-ShowInstDetails nevershow
-ShowUninstDetails nevershow
-
-VIProductVersion "${VERSION}.0"
-VIFileVersion "${VERSION}.0"
-VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
-VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
+AllowSkipFiles off
 VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} Setup"
-VIAddVersionKey /LANG=1033 "LegalCopyright" ""
+
+LangString PREVIOUS_FAILED ${LANG_ENGLISH} "The installed ${PRODUCT} in $previous could not be removed (status $0), so this version was not installed."
+LangString PREVIOUS_FAILED ${LANG_JAPANESE} "$previous にインストールされている${PRODUCT}を削除できなかったため（状態 $0）、このバージョンはインストールしていません。"
+LangString INSTALL_FAILED ${LANG_ENGLISH} "${PRODUCT} is not completely installed. Close Morvane and Talisse, then run this setup again."
+LangString INSTALL_FAILED ${LANG_JAPANESE} "${PRODUCT}のインストールは完了していません。MorvaneとTalisseを終了してから、もう一度セットアップを実行してください。"
 
 Page directory
 Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
-
-; The uninstall list, from STAGE as it is now. makensis compiles in this
-; script's folder (unless /NOCD), where a relative __FILEDIR__ no longer
-; leads; so STAGE and OUTFILE are best given as absolute paths too.
-!tempfile UNINSTALL_LIST
-!system 'tool="${__FILEDIR__}/uninstall-list.sh"; [ -x "$tool" ] || tool=./uninstall-list.sh; "$tool" "${STAGE}" "${UNINSTALL_LIST}"' = 0
 
 Function .onInit
   SetShellVarContext all
   SetRegView 64
 FunctionEnd
 
-Function un.onInit
-  SetShellVarContext all
-  SetRegView 64
+Function .onInstFailed
+  MessageBox MB_ICONSTOP "$(INSTALL_FAILED)" /SD IDOK
 FunctionEnd
 
 Section "Install"
-  ; An earlier version's files leave with its own uninstaller (run in
-  ; place, so that it is waited for), or a file this version no longer
-  ; ships would stay behind for good.
-  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
-  ${If} $0 != ""
-  ${AndIf} ${FileExists} "$0\uninstall.exe"
-    ExecWait '"$0\uninstall.exe" /S _?=$0'
-    Delete "$0\uninstall.exe"
-    RMDir "$0"
+  ; An earlier version's files leave with its own uninstaller, or a file
+  ; this version no longer ships would stay behind for good.
+  ReadRegStr $previous HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ${IfNot} ${FileExists} "$previous\uninstall.exe"
+    StrCpy $previous ""
+  ${EndIf}
+  Call WaitUntilClosed
+
+  ${If} $previous != ""
+    ; Run in place, so that it is waited for and tells how it ended; the
+    ; uninstaller itself is then left to this installer, as _?= asks.
+    ClearErrors
+    StrCpy $0 "not run"
+    ExecWait '"$previous\uninstall.exe" /S _?=$previous' $0
+    ${If} ${Errors}
+    ${OrIf} $0 != 0
+      MessageBox MB_ICONSTOP "$(PREVIOUS_FAILED)" /SD IDOK
+      ${If} $0 == ${STATUS_IN_USE}
+        SetErrorLevel ${STATUS_IN_USE}
+      ${Else}
+        SetErrorLevel ${STATUS_FAILED}
+      ${EndIf}
+      Quit
+    ${EndIf}
+    Delete "$previous\uninstall.exe"
+    RMDir "$previous"
   ${EndIf}
 
   SetOutPath "$INSTDIR"
   File /r "${STAGE}/*"
-  WriteUninstaller "$INSTDIR\uninstall.exe"
+  File "/oname=uninstall.exe" "${UNINSTALLER}"
 
   ; Shortcuts go straight into the all-users Start menu's Programs, each
   ; named as its program's window: pupils and teachers find "Morvane" and
@@ -112,15 +102,3 @@ Section "Install"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $1
 SectionEnd
-
-Section "Uninstall"
-  Delete "$SMPROGRAMS\Morvane.lnk"
-  Delete "$SMPROGRAMS\Talisse.lnk"
-  !include "${UNINSTALL_LIST}"
-  Delete "$INSTDIR\uninstall.exe"
-  ; Only if empty: whatever else is in it was not ours to remove.
-  RMDir "$INSTDIR"
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
-SectionEnd
-
-!delfile "${UNINSTALL_LIST}"

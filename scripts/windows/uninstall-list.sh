@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Writes the NSIS lines that remove what the installer put in $INSTDIR from
-# STAGE: a Delete for every file, then an RMDir (never /r) for every folder,
-# deepest first, so the uninstaller takes away exactly what was installed and
-# leaves anything else a user put there, and the folder that holds it.
-# installer.nsi runs it while it compiles:
+# STAGE: a ${RemoveFile} (uninstaller.nsi) for every file, then an RMDir
+# (never /r) for every folder, deepest first, so the uninstaller takes away
+# exactly what was installed and leaves anything else a user put there, and
+# the folder that holds it.
+# uninstaller.nsi runs it while it compiles:
 #   uninstall-list.sh STAGE OUT
 set -euo pipefail
 stage=$1
@@ -30,7 +31,7 @@ nsis_path() {
 {
   while IFS= read -r -d '' f; do
     f=$(nsis_path "$f")
-    printf 'Delete "$INSTDIR\\%s"\n' "$f"
+    printf '${RemoveFile} "$INSTDIR\\%s"\n' "$f"
   done < <(find . -mindepth 1 ! -type d -print0 | LC_ALL=C sort -z)
   # A folder's own path is a prefix of its children's, so reverse order puts
   # the children first.

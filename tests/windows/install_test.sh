@@ -2,15 +2,19 @@
 # Installs the Windows package silently under wine, in a wine prefix of its
 # own that sees nothing of this machine; checks the programs, the Start-menu
 # shortcuts and the uninstall entry; starts the installed Morvane on a
-# virtual X server of its own and closes its window; uninstalls silently and
-# checks that none of it is left.
+# virtual X server of its own and, while it runs, has the installer and the
+# uninstaller (in place, and as its QuietUninstallString says) change
+# nothing and end with the status for a program in use; closes its window;
+# installs again over the installation; uninstalls silently as the
+# QuietUninstallString says and checks that none of it is left.
 #   install_test.sh INSTALLER
 # Needs wine (64-bit), Xvfb and xdotool.
 #
 # Every step waits for wine to have nothing left running in the prefix
 # (`wineserver -w`, with a server that ends when its last program does): the
-# silent uninstaller hands over to a copy of itself in %TEMP% and returns at
-# once, and only the end of that copy says the uninstall is over.
+# uninstaller ends with its status and leaves its own file and folder to a
+# copy of itself in %TEMP%, and only the end of that copy says the uninstall
+# is over.
 set -euo pipefail
 
 if [ $# -ne 1 ] || [ ! -f "$1" ]; then
@@ -92,6 +96,25 @@ wine_run() {
   shift
   timeout 120 wine "$@" >"$work/$log" 2>&1
 }
+
+# Runs a Windows command line as written, as a deployment tool would: a
+# quoted program, then its arguments as they stand (wine quotes an argument
+# that holds a space, so each word goes on its own).
+run_command_line() {
+  local log=$1 line=$2 program rest status=0
+  program=${line#\"}
+  program=${program%%\"*}
+  rest=${line#\"$program\"}
+  set -f
+  # shellcheck disable=SC2086
+  wine_run "$log" "$program" $rest || status=$?
+  set +f
+  return "$status"
+}
+
+# The status the installer and the uninstaller end with while a course
+# program runs (README.md).
+readonly status_in_use=3
 
 # Windows paths resolve from C:\, not from a Unix folder it cannot see.
 cd "$drive_c" 2>/dev/null || cd "$work"
@@ -226,24 +249,119 @@ morvane_closes() {
   [ "$status" -eq 0 ] || { echo "  exit status $status"; return 1; }
 }
 
+# -- Nothing changes while Morvane runs --------------------------------------
+# Every file and folder of the installation and the Start menu with their
+# checksums, and the uninstall entry.
+installation_state() {
+  (
+    cd "$drive_c"
+    find "${install_dir#"$drive_c"/}" "${menu#"$drive_c"/}" | LC_ALL=C sort
+    find "${install_dir#"$drive_c"/}" "${menu#"$drive_c"/}" -type f -print0 | LC_ALL=C sort -z | xargs -0 -r sha256sum
+  )
+  wine_run key-now.txt reg query "$key" /reg:64 || echo "no key $key"
+  tr -d '\r' <"$work/key-now.txt"
+}
+# A command line run while Morvane runs ends with the status for a program in
+# use and leaves the installation as it was.
+changes_nothing() {
+  local before after status=0 ok=0
+  before=$(installation_state)
+  run_command_line in-use.log "$1" || status=$?
+  after=$(installation_state)
+  [ "$status" -eq "$status_in_use" ] || { echo "  exit status $status, expected $status_in_use"; ok=1; }
+  if [ "$before" != "$after" ]; then
+    echo "  changed:"
+    diff <(echo "$before") <(echo "$after") | sed 's/^/    /' | head -n 20
+    ok=1
+  fi
+  return "$ok"
+}
+quiet_uninstall=""
+quiet_uninstall_string() {
+  wine_run key.txt reg query "$key" /reg:64 || { echo "  no key $key"; return 1; }
+  quiet_uninstall=$(reg_value QuietUninstallString)
+  [ -n "$quiet_uninstall" ]
+}
+
+# -- Japanese on a Japanese system ------------------------------------------
+# Wine takes the user's language from LANG, which needs the locale itself:
+# made from Debian's definition into the work folder.
+japanese_locale() {
+  mkdir -p "$work/locale"
+  localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" >"$work/localedef.log" 2>&1 ||
+    { cat "$work/localedef.log"; return 1; }
+}
+# Started by hand, the program shows its window (titled after the product)
+# with TITLE in its title; Escape cancels it with status 1, changing nothing.
+speaks_japanese() {
+  local program=$1 title=$2 before after pid w="" name="" status=0
+  before=$(installation_state)
+  LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8 LOCPATH=$work/locale DISPLAY=$display \
+    timeout 120 wine "$program" >"$work/japanese.log" 2>&1 &
+  pid=$!
+  local deadline=$((SECONDS + 60))
+  while [ -z "$w" ] && [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
+    w=$(DISPLAY=$display xdotool search --onlyvisible --name "^$product" 2>/dev/null | head -n1) || true
+    [ -n "$w" ] || sleep 0.2
+  done
+  if [ -z "$w" ]; then
+    echo "  no window titled $product... within 60 s"
+    kill "$pid" 2>/dev/null
+  else
+    name=$(DISPLAY=$display xdotool getwindowname "$w") || true
+    DISPLAY=$display timeout 10 xdotool windowfocus --sync "$w" || true
+    DISPLAY=$display xdotool key --clearmodifiers Escape
+  fi
+  wait "$pid" || status=$?
+  after=$(installation_state)
+  [ -n "$w" ] || return 1
+  [[ "$name" == *"$title"* ]] || { echo "  its window is titled '$name'"; return 1; }
+  [ "$status" -eq 1 ] || { echo "  exit status $status, expected 1"; return 1; }
+  [ "$before" = "$after" ] || { echo "  the installation changed"; return 1; }
+}
+
 if check "a virtual X server starts" start_xvfb; then
   if check "the installed Morvane shows a window titled Morvane" morvane_shows; then
+    while IFS='|' read -r what line; do
+      check "with Morvane running, $what changes nothing and ends with $status_in_use" changes_nothing "$line" || true
+    done <<EOF
+setup.exe /S|"C:\setup.exe" /S
+uninstall.exe /S in place|"$win_dir\uninstall.exe" /S _?=$win_dir
+EOF
+    if check "the uninstall entry has a QuietUninstallString" quiet_uninstall_string; then
+      check "with Morvane running, the QuietUninstallString changes nothing and ends with $status_in_use" \
+        changes_nothing "$quiet_uninstall" || true
+    fi
     check "Morvane ends when its window is closed" morvane_closes || true
   fi
   # A Morvane that did not close is ended with the rest.
   [ -z "$morvane_pid" ] || wineserver -k
   settle || true
+  if check "a Japanese locale is made" japanese_locale; then
+    while IFS='|' read -r what program title; do
+      check "under a Japanese locale, $what shows its window in Japanese and cancels with 1" \
+        speaks_japanese "$program" "$title" || true
+    done <<EOF
+setup.exe|C:\setup.exe|セットアップ
+uninstall.exe|$win_dir\uninstall.exe|のアンインストール
+EOF
+    settle || true
+  fi
   kill "$xvfb_pid" 2>/dev/null || true
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
 fi
 
-# -- Silent uninstall ------------------------------------------------------
+# -- Over the installation, then away ---------------------------------------
+check "with Morvane closed, the installer runs silently over the installation and exits 0" installed || true
+check "programs, fonts and licences are still in $win_dir" files_in_place || true
+
 uninstalled() {
-  wine_run uninstall.log "$win_dir\\uninstall.exe" /S || { echo "  uninstaller exit status $?"; return 1; }
+  [ -n "$quiet_uninstall" ] || quiet_uninstall_string || return 1
+  run_command_line uninstall.log "$quiet_uninstall" || { echo "  uninstaller exit status $?"; return 1; }
   settle || { echo "  still running after 90 s"; return 1; }
 }
-check "the uninstaller runs silently to its end" uninstalled || true
+check "the QuietUninstallString runs silently to its end and exits 0" uninstalled || true
 
 folder_gone() {
   [ ! -e "$install_dir" ] && return 0
