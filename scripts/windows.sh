@@ -102,9 +102,11 @@ find build-windows/stage -exec touch -h -d @0 {} +
 mkdir -p dist
 rm -f dist/morvane-talisse-windows.zip dist/morvane-talisse-setup.exe
 (cd build-windows/stage && find "$product" | LC_ALL=C sort | TZ=UTC zip -X -q -D "$repo/dist/morvane-talisse-windows.zip" -@)
-# The uninstaller first: the installer ships it.
+# The uninstaller first: the installer ships it. Both show Morvane's icon,
+# as the installed programs' entry does.
+icon=$repo/build-windows/Morvane.ico
 makensis -V2 -WX -DSTAGE="$repo/$stage" -DOUTFILE="$repo/build-windows/uninstall.exe" -DVERSION="$version" \
-  scripts/windows/uninstaller.nsi
+  -DICON="$icon" scripts/windows/uninstaller.nsi
 makensis -V2 -WX -DSTAGE="$repo/$stage" -DUNINSTALLER="$repo/build-windows/uninstall.exe" \
-  -DOUTFILE="$repo/dist/morvane-talisse-setup.exe" -DVERSION="$version" scripts/windows/installer.nsi
+  -DOUTFILE="$repo/dist/morvane-talisse-setup.exe" -DVERSION="$version" -DICON="$icon" scripts/windows/installer.nsi
 echo "windows.sh: built dist/morvane-talisse-windows.zip and dist/morvane-talisse-setup.exe" >&2
