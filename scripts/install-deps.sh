@@ -27,8 +27,9 @@ for group in "$@"; do
     # libraries come with scripts/windows-deps.sh)
     windows) packages+=(fonttools zip nsis) ;;
     # the Windows programs and their installer run under wine, on a virtual
-    # X server with a window manager, as on a desktop
-    wine) packages+=(wine wine64 openbox libxtst-dev xdotool unzip) ;;
+    # X server with a window manager, as on a desktop, and in the locales
+    # (made from the locales' sources) of a Japanese and an English system
+    wine) packages+=(wine wine64 openbox libxtst-dev xdotool unzip locales) ;;
     *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
   esac
 done

@@ -52,11 +52,19 @@ constexpr FontSpec kExtraSpec{"DejaVu Sans",
                               false,
                               "\xE2\x84\x93"};
 
-// A face in a style as it was loaded: the file it came from, and why it
-// could not be, where it could not.
+// The file a face is drawn from in a style: the file of that style where it
+// is installed, else the one it is made from.
+struct FaceSource {
+    FontFile file;
+    bool bold = false, italic = false;  // the file's style
+    bool synth_bold = false;            // cairo emboldens it
+};
+
+// A face in a style as it was loaded: where from, and why it could not be,
+// where it could not.
 struct Loading {
     LoadedFont font;
-    FontFile file;
+    FaceSource source;
     std::string trouble;
 };
 
@@ -102,6 +110,19 @@ std::recursive_mutex& fonts_mutex() {
 
 namespace {
 
+FaceSource source_of(Face face, bool bold, bool italic) {
+    const FontSpec& sp = face_font(face);
+    // The Gothic face has no italic of its own: the rasteriser slants the
+    // upright one. A style that is not installed is made from the upright
+    // (for the serif, the italic) face, cairo emboldening it.
+    const bool italic_file = italic && face != Face::Gothic;
+    FaceSource s{find_font_file(sp.family, bold, italic_file, true), bold, italic_file, false};
+    const bool serif = face == Face::Serif;
+    if (s.file.path.empty()) s = {find_font_file(sp.family, false, serif, true), false, serif, bold};
+    if (s.file.path.empty()) s = {find_font_file(sp.family, false, false, false), false, false, bold};
+    return s;
+}
+
 // Loads (once) the face for a font state.
 Loading& loading(Face face, bool bold, bool italic) {
     std::lock_guard lock(fonts_mutex());
@@ -113,27 +134,16 @@ Loading& loading(Face face, bool bold, bool italic) {
         l.trouble = "FreeType cannot start";
         return l;
     }
-    const FontSpec& sp = face_font(face);
-    // The Gothic face has no italic of its own: the rasteriser slants the
-    // upright one. A style that is not installed is made from the upright
-    // (for the serif, the italic) face, cairo emboldening it.
-    const bool italic_file = italic && face != Face::Gothic;
-    l.file = find_font_file(sp.family, bold, italic_file, true);
-    bool synth_bold = false;
-    if (l.file.path.empty()) {
-        l.file = find_font_file(sp.family, false, face == Face::Serif, true);
-        synth_bold = bold;
-    }
-    if (l.file.path.empty()) l.file = find_font_file(sp.family, false, false, false);
-    if (l.file.path.empty()) {
+    l.source = source_of(face, bold, italic);
+    if (l.source.file.path.empty()) {
         l.trouble = "it is not installed";
         return l;
     }
-    FT_Face face_handle = open_face(fs.library, l.file, l.trouble);
+    FT_Face face_handle = open_face(fs.library, l.source.file, l.trouble);
     if (!face_handle) return l;
     l.font.ft = face_handle;
     l.font.cairo = cairo_ft_font_face_create_for_ft_face(face_handle, FT_LOAD_NO_HINTING);
-    if (synth_bold) cairo_ft_font_face_set_synthesize(l.font.cairo, CAIRO_FT_SYNTHESIZE_BOLD);
+    if (l.source.synth_bold) cairo_ft_font_face_set_synthesize(l.font.cairo, CAIRO_FT_SYNTHESIZE_BOLD);
     return l;
 }
 
@@ -485,16 +495,17 @@ std::optional<Notice> check_fonts() {
         // it; each file once.
         for (const bool bold : {false, true}) {
             for (const bool italic : {false, true}) {
+                const FaceSource source = source_of(face, bold, italic);
+                if (!checked.insert({source.file.path, source.file.index}).second) continue;
                 Loading& l = loading(face, bold, italic);
-                if (!checked.insert({l.file.path, l.file.index}).second) continue;
                 std::string why = l.trouble;
                 if (why.empty()) why = glyph_trouble(l.font, sp->samples);
                 if (why.empty()) continue;
                 const Notice remedy = font_remedy(sp->package, false);
-                const std::string name = style_name(*sp, bold, italic && face != Face::Gothic);
-                damaged.japanese += std::string("・") + sp->role_ja + "（" + name + "）\n  " + l.file.path + "\n  " +
-                                    remedy.japanese + "\n";
-                damaged.english += "  " + name + ", " + sp->role + ": " + l.file.path + "\n    " + why +
+                const std::string name = style_name(*sp, source.bold, source.italic);
+                damaged.japanese += std::string("・") + sp->role_ja + "（" + name + "）\n  " + source.file.path +
+                                    "\n  " + remedy.japanese + "\n";
+                damaged.english += "  " + name + ", " + sp->role + ": " + source.file.path + "\n    " + why +
                                    ".\n    To put it right: " + remedy.english + "\n";
             }
         }

@@ -139,6 +139,10 @@ damaged_morvane() {  # folder, face file, what it says...
       sleep 0.1
     done
     [ -n "$box" ] && break
+    if kill -0 "$morvane_pid" 2>/dev/null; then
+      echo "no message box within 60 s, and it runs on: $(cat "$work/morvane.err")"
+      return 1
+    fi
     status=0
     wait "$morvane_pid" || status=$?
     morvane_pid=""
