@@ -496,7 +496,8 @@ std::optional<Notice> check_fonts() {
         for (const bool bold : {false, true}) {
             for (const bool italic : {false, true}) {
                 const FaceSource source = source_of(face, bold, italic);
-                if (!checked.insert({source.file.path, source.file.index}).second) continue;
+                // (A family with no file at all is told as missing above.)
+                if (source.file.path.empty() || !checked.insert({source.file.path, source.file.index}).second) continue;
                 Loading& l = loading(face, bold, italic);
                 std::string why = l.trouble;
                 if (why.empty()) why = glyph_trouble(l.font, sp->samples);
