@@ -27,10 +27,10 @@ for group in "$@"; do
     # libraries come with scripts/windows-deps.sh)
     windows) packages+=(fonttools zip nsis) ;;
     # the Windows programs and their installer run under wine, on a virtual
-    # X server with a window manager, as on a desktop; their resources
-    # (icon, version information, manifest) are read with icoutils; the
-    # installer also runs under a Japanese locale, made from its definition
-    # in locales
+    # X server with a window manager, as on a desktop, and in the locales
+    # (made from the locales' sources) of a Japanese and an English system;
+    # their resources (icon, version information, manifest) are read with
+    # icoutils
     wine) packages+=(wine wine64 openbox libxtst-dev xdotool unzip icoutils locales) ;;
     *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
   esac

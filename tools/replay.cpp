@@ -105,9 +105,10 @@ int main(int argc, char** argv) {
     }
     if (!have_keys) return usage("--keys is required");
 
-    // Fonts are looked up only when the page is drawn to pixels.
-    if (const auto missing = png ? plat::check_fonts() : std::nullopt) {
-        std::cerr << *missing << "\n";
+    // Fonts are loaded only when the page is drawn to pixels: never a page
+    // without its text.
+    if (const auto trouble = png ? plat::check_fonts() : std::nullopt) {
+        std::cerr << trouble->english;
         return 1;
     }
 

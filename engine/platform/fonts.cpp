@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <mutex>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -23,21 +25,52 @@ namespace {
 
 struct FontSpec {
     const char* family;
-    const char* role;     // for the message when it is missing
+    const char* role;     // for the message when it is missing or damaged
+    const char* role_ja;  // and in Japanese
     const char* package;  // Debian package that installs it
     bool italic;          // the style the course draws it in
     bool bold;            // and whether it needs the face's own bold
+    // Characters the course draws with it, whose glyphs it must load.
+    const char* samples;
 };
 // The Gothic face: a plain zero, a real bold weight, and half-width letters
 // and digits of half an em, as the fixed advances of the lesson texts want.
-constexpr FontSpec kGothicSpec{"Noto Sans Mono CJK JP", "the Gothic face", "fonts-noto-cjk", false, true};
-constexpr FontSpec kSerifSpec{"Liberation Serif", "the serif italic (\"Times New Roman\")", "fonts-liberation2", true,
-                              false};
-constexpr FontSpec kExtraSpec{"DejaVu Sans", "the script ell (\"MT Extra\")", "fonts-dejavu-core", false, false};
+constexpr FontSpec kGothicSpec{
+    "Noto Sans Mono CJK JP", "the Gothic face", "ゴシック体", "fonts-noto-cjk", false, true, "あ式1"};
+constexpr FontSpec kSerifSpec{"Liberation Serif",
+                              "the serif italic (\"Times New Roman\")",
+                              "欧文のイタリック体（「Times New Roman」の代わり）",
+                              "fonts-liberation2",
+                              true,
+                              false,
+                              "x"};
+constexpr FontSpec kExtraSpec{"DejaVu Sans",
+                              "the script ell (\"MT Extra\")",
+                              "筆記体の ℓ（「MT Extra」の代わり）",
+                              "fonts-dejavu-core",
+                              false,
+                              false,
+                              "\xE2\x84\x93"};
+
+// The file a face is drawn from in a style: the file of that style where it
+// is installed, else the one it is made from.
+struct FaceSource {
+    FontFile file;
+    bool bold = false, italic = false;  // the file's style
+    bool synth_bold = false;            // cairo emboldens it
+};
+
+// A face in a style as it was loaded: where from, and why it could not be,
+// where it could not.
+struct Loading {
+    LoadedFont font;
+    FaceSource source;
+    std::string trouble;
+};
 
 struct Fonts {
     FT_Library library = nullptr;
-    std::map<std::tuple<int, bool, bool>, LoadedFont> faces;           // (face, bold, italic)
+    std::map<std::tuple<int, bool, bool>, Loading> faces;              // (face, bold, italic)
     std::map<std::pair<const void*, unsigned>, GlyphMetrics> metrics;  // (FT_Face, glyph): in ems
 };
 Fonts& fonts() {
@@ -75,34 +108,63 @@ std::recursive_mutex& fonts_mutex() {
     return m;
 }
 
-LoadedFont* load_font(Face face, bool bold, bool italic) {
-    std::lock_guard lock(fonts_mutex());
-    Fonts& fs = fonts();
-    const auto key = std::make_tuple(static_cast<int>(face), bold, italic);
-    if (auto it = fs.faces.find(key); it != fs.faces.end()) return it->second.ft ? &it->second : nullptr;
-    LoadedFont& lf = fs.faces[key];
-    if (!fs.library && FT_Init_FreeType(&fs.library) != 0) return nullptr;
+namespace {
+
+FaceSource source_of(Face face, bool bold, bool italic) {
     const FontSpec& sp = face_font(face);
     // The Gothic face has no italic of its own: the rasteriser slants the
     // upright one. A style that is not installed is made from the upright
     // (for the serif, the italic) face, cairo emboldening it.
     const bool italic_file = italic && face != Face::Gothic;
-    FontFile file = find_font_file(sp.family, bold, italic_file, true);
-    bool synth_bold = false;
-    if (file.path.empty()) {
-        file = find_font_file(sp.family, false, face == Face::Serif, true);
-        synth_bold = bold;
+    FaceSource s{find_font_file(sp.family, bold, italic_file, true), bold, italic_file, false};
+    const bool serif = face == Face::Serif;
+    if (s.file.path.empty()) s = {find_font_file(sp.family, false, serif, true), false, serif, bold};
+    if (s.file.path.empty()) s = {find_font_file(sp.family, false, false, false), false, false, bold};
+    return s;
+}
+
+// Loads (once) the face for a font state.
+Loading& loading(Face face, bool bold, bool italic) {
+    std::lock_guard lock(fonts_mutex());
+    Fonts& fs = fonts();
+    const auto key = std::make_tuple(static_cast<int>(face), bold, italic);
+    if (auto it = fs.faces.find(key); it != fs.faces.end()) return it->second;
+    Loading& l = fs.faces[key];
+    if (!fs.library && FT_Init_FreeType(&fs.library) != 0) {
+        l.trouble = "FreeType cannot start";
+        return l;
     }
-    if (file.path.empty()) file = find_font_file(sp.family, false, false, false);
-    FT_Face face_handle = nullptr;
-    if (file.path.empty() || FT_New_Face(fs.library, file.path.c_str(), file.index, &face_handle) != 0) {
-        lf.ft = nullptr;
-        return nullptr;
+    l.source = source_of(face, bold, italic);
+    if (l.source.file.path.empty()) {
+        l.trouble = "it is not installed";
+        return l;
     }
-    lf.ft = face_handle;
-    lf.cairo = cairo_ft_font_face_create_for_ft_face(face_handle, FT_LOAD_NO_HINTING);
-    if (synth_bold) cairo_ft_font_face_set_synthesize(lf.cairo, CAIRO_FT_SYNTHESIZE_BOLD);
-    return &lf;
+    FT_Face face_handle = open_face(fs.library, l.source.file, l.trouble);
+    if (!face_handle) return l;
+    l.font.ft = face_handle;
+    l.font.cairo = cairo_ft_font_face_create_for_ft_face(face_handle, FT_LOAD_NO_HINTING);
+    if (l.source.synth_bold) cairo_ft_font_face_set_synthesize(l.font.cairo, CAIRO_FT_SYNTHESIZE_BOLD);
+    return l;
+}
+
+}  // namespace
+
+LoadedFont* load_font(Face face, bool bold, bool italic) {
+    Loading& l = loading(face, bold, italic);
+    return l.font.ft ? &l.font : nullptr;
+}
+
+std::string freetype_trouble(FT_Error error) {
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(error));
+    const std::string said = std::string(" (FreeType error ") + code + ")";
+    switch (error) {
+        case FT_Err_Cannot_Open_Resource: return "it cannot be opened" + said;
+        case FT_Err_Unknown_File_Format:
+            return "FreeType does not take it for a font: it is damaged or cut short" + said;
+        case FT_Err_Out_Of_Memory: return "there is not enough memory for it" + said;
+        default: return "it is damaged or cut short" + said;
+    }
 }
 
 cairo_font_face_t* thickened(LoadedFont& font) {
@@ -381,19 +443,85 @@ GlyphPlacement place_glyph(const DrawOp& op, const Layout& l, const LaidGlyph& g
     return p;
 }
 
+namespace {
+
+std::string style_name(const FontSpec& sp, bool bold, bool italic) {
+    if (!bold && !italic) return std::string(sp.family) + " Regular";
+    return std::string(sp.family) + (bold ? " Bold" : "") + (italic ? " Italic" : "");
+}
+
+// Why a loaded face cannot draw the course's characters: the glyph of one
+// of them is not in it, or cannot be loaded from it. "" when they can be.
+std::string glyph_trouble(const LoadedFont& font, const char* samples) {
+    FT_Face face = ft(font);
+    for (const char* p = samples; *p;) {
+        const int n = (*p & 0x80) == 0 ? 1 : (*p & 0xE0) == 0xC0 ? 2 : (*p & 0xF0) == 0xE0 ? 3 : 4;
+        const std::string c(p, static_cast<size_t>(n));
+        p += n;
+        const unsigned glyph = FT_Get_Char_Index(face, first_codepoint(c));
+        if (glyph == 0) return "it has no glyph for " + c;
+        if (const FT_Error error = FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE))
+            return "the glyph of " + c + " cannot be loaded: " + freetype_trouble(error);
+        // FreeType leaves out a table that the file does not hold whole, and
+        // a face without its outlines still opens: its glyphs load empty.
+        if (face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || face->glyph->outline.n_points == 0)
+            return "the glyph of " + c + " has no outline: the file is damaged or cut short";
+    }
+    return "";
+}
+
+}  // namespace
+
 }  // namespace internal
 
-std::optional<std::string> check_fonts() {
-    std::string missing;
-    for (const internal::FontSpec* sp : {&internal::kGothicSpec, &internal::kSerifSpec, &internal::kExtraSpec}) {
-        const bool found = !internal::find_font_file(sp->family, false, sp->italic, true).path.empty() &&
-                           (!sp->bold || !internal::find_font_file(sp->family, true, sp->italic, true).path.empty());
-        if (!found)
-            missing += std::string("  ") + sp->family + (sp->bold ? " and its bold" : "") + " (" + sp->role +
-                       "): " + internal::font_remedy(sp->package) + "\n";
+std::optional<Notice> check_fonts() {
+    using namespace internal;
+    std::lock_guard lock(fonts_mutex());
+    Notice missing, damaged;
+    std::set<std::pair<std::string, int>> checked;
+    for (const Face face : {Face::Gothic, Face::Serif, Face::MTExtra}) {
+        const FontSpec* sp = &face_font(face);
+        const bool found = !find_font_file(sp->family, false, sp->italic, true).path.empty() &&
+                           (!sp->bold || !find_font_file(sp->family, true, sp->italic, true).path.empty());
+        if (!found) {
+            const Notice remedy = font_remedy(sp->package, true);
+            missing.japanese += std::string("・") + sp->role_ja + "（" + sp->family + (sp->bold ? " とその Bold" : "") +
+                                "）: " + remedy.japanese + "\n";
+            missing.english += std::string("  ") + sp->family + (sp->bold ? " and its bold" : "") + " (" + sp->role +
+                               "): " + remedy.english + "\n";
+            continue;
+        }
+        // Every style the course may draw the face in, as the drawing loads
+        // it; each file once.
+        for (const bool bold : {false, true}) {
+            for (const bool italic : {false, true}) {
+                const FaceSource source = source_of(face, bold, italic);
+                // (A family with no file at all is told as missing above.)
+                if (source.file.path.empty() || !checked.insert({source.file.path, source.file.index}).second) continue;
+                Loading& l = loading(face, bold, italic);
+                std::string why = l.trouble;
+                if (why.empty()) why = glyph_trouble(l.font, sp->samples);
+                if (why.empty()) continue;
+                const Notice remedy = font_remedy(sp->package, false);
+                const std::string name = style_name(*sp, source.bold, source.italic);
+                damaged.japanese += std::string("・") + sp->role_ja + "（" + name + "）\n  " + source.file.path +
+                                    "\n  " + remedy.japanese + "\n";
+                damaged.english += "  " + name + ", " + sp->role + ": " + source.file.path + "\n    " + why +
+                                   ".\n    To put it right: " + remedy.english + "\n";
+            }
+        }
     }
-    if (missing.empty()) return std::nullopt;
-    return "The course cannot start: a font it needs is not installed.\n" + missing;
+    if (missing.english.empty() && damaged.english.empty()) return std::nullopt;
+    Notice notice{"教材を起動できません。\n", ""};
+    if (!missing.english.empty()) {
+        notice.japanese += "表示に使う書体がインストールされていません。\n" + missing.japanese;
+        notice.english += "The course cannot start: a font it needs is not installed.\n" + missing.english;
+    }
+    if (!damaged.english.empty()) {
+        notice.japanese += "表示に使う書体のファイルが壊れていて、読み込めません。\n" + damaged.japanese;
+        notice.english += "The course cannot start: a face it draws with cannot be loaded.\n" + damaged.english;
+    }
+    return notice;
 }
 
 }  // namespace plat

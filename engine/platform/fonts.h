@@ -52,6 +52,7 @@
 #include <vector>
 
 #include "engine/platform/draw_types.h"
+#include "engine/platform/notice.h"
 
 // Cairo's font handle, as cairo.h declares it (only the rasteriser and this
 // file's implementation need the rest of cairo).
@@ -59,9 +60,12 @@ typedef struct _cairo_font_face cairo_font_face_t;
 
 namespace plat {
 
-// Checks that every face the course uses is installed; on failure returns a
-// message that names what puts it in place (on Linux the package to install). Looks nothing else up.
-std::optional<std::string> check_fonts();
+// Checks that every face the course draws with is there and serves: loads
+// each, in every style the course may draw it in, as the drawing loads it,
+// and the glyphs of a few characters it draws with it. On failure returns a
+// message that names each face that does not serve, its file and why, and
+// what puts it right (on Linux the package to install).
+std::optional<Notice> check_fonts();
 
 }  // namespace plat
 

@@ -274,7 +274,7 @@ TEST(Clock, TimeOfDay) {
 
 TEST(Fonts, EveryFaceIsInstalled) {
     const auto missing = plat::check_fonts();
-    EXPECT_FALSE(missing.has_value()) << *missing;
+    EXPECT_FALSE(missing.has_value()) << missing->english;
 }
 
 }  // namespace

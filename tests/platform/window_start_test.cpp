@@ -7,6 +7,7 @@
 // Every time bound below only catches a hang.
 #include <sys/socket.h>
 
+#include "engine/platform/font_files.h"
 #include "tests/platform/display_relay.h"
 #include "tests/platform/window_fixture.h"
 
@@ -518,6 +519,78 @@ TEST(StartUp, MissingFontStopsWithThePackageToInstall) {
     EXPECT_NE(text.find("fonts-noto-cjk"), std::string::npos) << text;
     EXPECT_NE(text.find("fonts-liberation2"), std::string::npos) << text;
     EXPECT_NE(text.find("fonts-dejavu-core"), std::string::npos) << text;
+}
+
+// A face that is there but cannot be loaded (a broken copy, an interrupted
+// download) stops the program before its window, and the replay tool before
+// it draws a page, as a missing one does: naming the face, its file and why.
+// Never a page drawn without its text. The faces are the installed ones,
+// seen through a fontconfig configuration of the test's own, with one copy
+// damaged after fontconfig has listed it whole.
+TEST(StartUp, DamagedFaceStopsNamingIt) {
+    const std::string replay = COURSE_BINARY_DIR "/replay";
+    if (!std::filesystem::exists(kMorvane) || !std::filesystem::exists(replay)) GTEST_SKIP() << "not built";
+    struct Case {
+        const char* name;
+        const char* family;
+        bool bold, italic;
+        int quarters_kept;  // of the file
+        const char* named;  // in the message
+        const char* package;
+    };
+    const Case cases[] = {
+        // FreeType cannot open what is left.
+        {"Gothic bold cut in half", "Noto Sans Mono CJK JP", true, false, 2, "Noto Sans Mono CJK JP Bold",
+         "fonts-noto-cjk"},
+        // Opens, its outlines left out: every glyph would load empty.
+        {"serif italic cut in its outlines", "Liberation Serif", false, true, 1, "Liberation Serif Italic",
+         "fonts-liberation2"},
+        {"script ell's face empty", "DejaVu Sans", false, false, 0, "DejaVu Sans Regular", "fonts-dejavu-core"},
+    };
+    // Every file of the three families as fontconfig finds it installed.
+    std::set<std::string> installed;
+    for (const char* family : {"Noto Sans Mono CJK JP", "Liberation Serif", "DejaVu Sans"})
+        for (const bool bold : {false, true})
+            for (const bool italic : {false, true})
+                if (auto file = plat::internal::look_up_font_file(family, bold, italic, true); !file.path.empty())
+                    installed.insert(file.path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string damaged = plat::internal::look_up_font_file(c.family, c.bold, c.italic, true).path;
+        ASSERT_NE(damaged, "") << c.family << " is not installed";
+        const TempPath dir("damaged-face");
+        const auto faces = dir.path / "faces";
+        std::filesystem::create_directories(faces);
+        for (const std::string& file : installed) {
+            const auto here = faces / std::filesystem::path(file).filename();
+            if (file == damaged) std::filesystem::copy_file(file, here);
+            else std::filesystem::create_symlink(file, here);
+        }
+        // Listed before the damage, and the folder never changes after:
+        // fontconfig keeps the face's entry and hands the file out.
+        std::filesystem::last_write_time(faces, std::filesystem::file_time_type::clock::now() - 1h);
+        std::ofstream(dir.path / "fonts.conf")
+            << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << faces.string() << "</dir><cachedir>"
+            << (dir.path / "cache").string() << "</cachedir></fontconfig>\n";
+        const std::string env = "FONTCONFIG_FILE=" + (dir.path / "fonts.conf").string() +
+                                " DISPLAY= ASAN_OPTIONS=detect_leaks=0 timeout 120 ";
+        const auto page = dir.path / "page.png";
+        const std::string draw = env + replay + " morvane --keys '' --png " + page.string() + " 2>&1";
+        const auto [whole_status, whole_text] = run_command(draw);
+        ASSERT_EQ(whole_status, 0) << "the faces do not serve even whole: " << whole_text;
+        std::filesystem::remove(page);
+
+        const auto file = faces / std::filesystem::path(damaged).filename();
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) * c.quarters_kept / 4);
+        for (const std::string& command : {draw, env + kMorvane + " 2>&1"}) {
+            const auto [status, text] = run_command(command);
+            EXPECT_EQ(WEXITSTATUS(status), 1) << command << ":\n" << text;
+            for (const std::string& said : {std::string(c.named), file.string(), std::string("cannot be loaded"),
+                                            "apt-get install --reinstall " + std::string(c.package)})
+                EXPECT_NE(text.find(said), std::string::npos) << command << " does not say " << said << ":\n" << text;
+        }
+        EXPECT_FALSE(std::filesystem::exists(page)) << "the replay tool drew a page";
+    }
 }
 
 // A program that cannot open its window says so and stops at once: it never

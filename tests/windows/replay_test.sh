@@ -20,34 +20,8 @@ unzip -q "$zip" -d "$WINEPREFIX/drive_c"
 course="$WINEPREFIX/drive_c/Morvane and Talisse"
 cp "$windows_replay" "$course/"
 
-# The tool as the checks run it: a page it is to draw goes to C: and is
-# brought out to where it was asked for. Wine itself may fail to start a
-# program on a machine under heavy load, before the program's first line
-# runs: such a start, which printed nothing, is told on the test's own
-# output (with what wine says when asked) and made once more.
-cat >"$work/replay" <<EOS
-#!/usr/bin/env bash
-set -euo pipefail
-args=() png=
-while [ \$# -gt 0 ]; do
-  if [ "\$1" = --png ]; then png=\$2; args+=(--png 'C:\\page.png'); shift 2; else args+=("\$1"); shift; fi
-done
-run() { wine 'C:\\Morvane and Talisse\\replay.exe' "\${args[@]}" >"$work/run-out" 2>"$work/run-err"; }
-status=0
-run || status=\$?
-if [ ! -s "$work/run-out" ] && [ ! -s "$work/run-err" ]; then
-  echo "wine started nothing (status \$status) for: \${args[*]}; once more, with wine's errors:" >>"$work/wine-failures"
-  status=0
-  WINEDEBUG=err+all run || status=\$?
-  cat "$work/run-err" >>"$work/wine-failures"
-  status=0
-  run || status=\$?
-fi
-cat "$work/run-out" "$work/run-err"
-if [ -n "\$png" ]; then mv "$WINEPREFIX/drive_c/page.png" "\$png"; fi
-exit \$status
-EOS
-chmod +x "$work/replay"
+# The tool as the checks run it.
+wine_replay_tool "$work/replay" 'C:\Morvane and Talisse\replay.exe'
 
 failed=0
 check() {  # name command...
@@ -78,6 +52,6 @@ for n in $(seq 12); do
 done >"$work/random-cases.txt"
 check "random walks like the Linux build" env CASES="$work/random-cases.txt" \
   bash "$here/../replay/check.sh" "$work/replay" --same-as "$linux_replay"
-if [ -s "$work/wine-failures" ]; then cat "$work/wine-failures"; fi
+if [ -s "$work/replay.failures" ]; then cat "$work/replay.failures"; fi
 echo "$((3 - failed)) passed, $failed failed"
 [ $failed -eq 0 ]

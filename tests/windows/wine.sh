@@ -5,6 +5,10 @@
 #   wine_prefix           makes the prefix (WINEPREFIX), wineserver kept up;
 #                         its windows go to DISPLAY (none where it is unset)
 #   wine_end              ends the prefix's processes and removes it
+#   wine_replay_tool SCRIPT EXE
+#                         writes SCRIPT, which runs the prefix's replay tool
+#                         EXE (its Windows path) as the checks run the Linux
+#                         one
 # Wine's own processes inherit standard output and error and outlive the
 # program, so whoever reads them would wait for those too: the server and
 # the first start run with theirs elsewhere.
@@ -49,4 +53,42 @@ wine_end() {
   wineserver -k >/dev/null 2>&1 || true
   wineserver -w >/dev/null 2>&1 || true
   rm -rf "$WINEPREFIX"
+}
+
+# The replay tool as the checks run it: a page it is to draw goes to C: and
+# is brought out to where it was asked for. Wine itself may fail to start a
+# program on a machine under heavy load, before the program's first line
+# runs: such a start, which printed nothing, is told in SCRIPT.failures (with
+# what wine says when asked) and made once more.
+wine_replay_tool() {
+  local exe out err failures page
+  printf -v exe '%q' "$2"
+  printf -v out '%q' "$1.out"
+  printf -v err '%q' "$1.err"
+  printf -v failures '%q' "$1.failures"
+  printf -v page '%q' "$WINEPREFIX/drive_c/page.png"
+  cat >"$1" <<EOS
+#!/usr/bin/env bash
+set -euo pipefail
+exe=$exe out=$out err=$err failures=$failures page=$page
+args=() png=
+while [ \$# -gt 0 ]; do
+  if [ "\$1" = --png ]; then png=\$2; args+=(--png 'C:\\page.png'); shift 2; else args+=("\$1"); shift; fi
+done
+run() { rm -f "\$page"; wine "\$exe" "\${args[@]}" >"\$out" 2>"\$err"; }
+status=0
+run || status=\$?
+if [ ! -s "\$out" ] && [ ! -s "\$err" ]; then
+  echo "wine started nothing (status \$status) for: \${args[*]}; once more, with wine's errors:" >>"\$failures"
+  status=0
+  WINEDEBUG=err+all run || status=\$?
+  cat "\$err" >>"\$failures"
+  status=0
+  run || status=\$?
+fi
+cat "\$out" "\$err"
+if [ -n "\$png" ] && [ -f "\$page" ]; then mv "\$page" "\$png"; fi
+exit \$status
+EOS
+  chmod +x "$1"
 }

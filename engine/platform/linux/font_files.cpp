@@ -1,4 +1,5 @@
-// The course's faces as fontconfig finds them among the installed fonts.
+// The course's faces as fontconfig finds them among the installed fonts,
+// opened by their paths.
 #include "engine/platform/font_files.h"
 
 #include <fontconfig/fontconfig.h>
@@ -49,6 +50,18 @@ FontFile look_up_font_file(const char* family, bool bold, bool italic, bool exac
     return file;
 }
 
-std::string font_remedy(const char* package) { return std::string("apt-get install ") + package; }
+FT_Face open_face(FT_Library library, const FontFile& file, std::string& why) {
+    FT_Face face = nullptr;
+    if (const FT_Error error = FT_New_Face(library, file.path.c_str(), file.index, &face)) {
+        why = freetype_trouble(error);
+        return nullptr;
+    }
+    return face;
+}
+
+Notice font_remedy(const char* package, bool missing) {
+    const std::string command = std::string(missing ? "apt-get install " : "apt-get install --reinstall ") + package;
+    return {command + (missing ? " でインストールしてください。" : " で入れ直してください。"), command};
+}
 
 }  // namespace plat::internal

@@ -69,13 +69,28 @@ void end_display_lost(const char* server, const char* variable, const char* name
     _exit(1);
 }
 
-void end_cannot_open(const std::string& message, bool message_box) {
+namespace {
+
+[[noreturn]] void end_cannot_open(const std::string& message, const std::string* message_box) {
     if (!claim_ending(1)) end_as_claimed();
-    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fprintf(stderr, "%s%s", message.c_str(), message.ends_with('\n') ? "" : "\n");
     std::fflush(stderr);
     said = true;
-    if (message_box) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Morvane / Talisse", message.c_str(), nullptr);
+    if (message_box) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Morvane / Talisse", message_box->c_str(), nullptr);
     std::exit(1);
+}
+
+}  // namespace
+
+void end_cannot_open(const std::string& message) { end_cannot_open(message, nullptr); }
+
+void end_cannot_open(const Notice& notice) {
+    const std::string box = notice.both();
+    end_cannot_open(notice.english, &box);
+}
+
+Notice window_trouble(const std::string& driver_said) {
+    return {"教材のウィンドウを開けません。", "The course cannot open its window: " + driver_said};
 }
 
 }  // namespace plat::internal

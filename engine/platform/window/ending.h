@@ -8,6 +8,8 @@
 #pragma once
 #include <string>
 
+#include "engine/platform/notice.h"
+
 namespace plat::internal {
 
 // Ends the process as a close of its window does: status 0, nothing said,
@@ -25,8 +27,14 @@ inline constexpr const char* kDisplayGone = "it stopped, or the session closed";
 [[noreturn]] void end_display_lost(const char* server, const char* variable, const char* name, const char* why);
 
 // Ends the process because it cannot show its window: `message` on standard
-// error and, with `message_box`, in a message box where a display can show
-// one; status 1.
-[[noreturn]] void end_cannot_open(const std::string& message, bool message_box);
+// error, where there is no display to show a message box on; status 1.
+[[noreturn]] void end_cannot_open(const std::string& message);
+// The same, with a display to show a message box on: the English on
+// standard error, and both in the box (the Japanese first).
+[[noreturn]] void end_cannot_open(const Notice& notice);
+
+// Why the window cannot be opened, as `end_cannot_open` says it: what the
+// video driver said (SDL's error).
+Notice window_trouble(const std::string& driver_said);
 
 }  // namespace plat::internal

@@ -35,13 +35,15 @@ constexpr Uint32 kWaitMs = 100;
 class Window final : public Backend {
 public:
     explicit Window(const std::string& title) : desktop_(Desktop::begin()) {
-        if (auto missing = check_fonts()) end_cannot_open(*missing, true);
+        // Never a page without its text: a face that does not serve stops
+        // the course before its window opens.
+        if (auto trouble = check_fonts()) end_cannot_open(*trouble);
         desktop_->open();
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(kPageWidth), static_cast<int>(kPageHeight),
                                    SDL_WINDOW_RESIZABLE | desktop_->window_flags());
         desktop_->window_made(window_);
-        if (!window_) end_cannot_open(std::string("The course cannot open its window: ") + SDL_GetError(), true);
+        if (!window_) end_cannot_open(window_trouble(SDL_GetError()));
         desktop_->window_ready(window_);
         SDL_StartTextInput();
         // No blank page first: the page is shown when the program first

@@ -1,10 +1,13 @@
 // The course's faces as the programs ship them: in the fonts folder beside
 // the program, never looked up among the machine's own fonts, so that a page
 // is drawn from the very faces it is drawn from on Linux, wherever the course
-// is installed. Only the styles that are shipped are there; any other is made
-// from the upright face, as where a style is not installed on Linux.
+// is installed and whatever its folder is called. Only the styles that are
+// shipped are there; any other is made from the upright face, as where a
+// style is not installed on Linux.
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 #include "engine/platform/font_files.h"
@@ -48,16 +51,27 @@ const std::wstring& fonts_folder() {
     return folder;
 }
 
-// A path as FreeType opens it: the C library's fopen takes the bytes of the
-// system's ANSI code page (CP932 on a Japanese system).
-std::string openable(const std::wstring& path) {
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 1) return "";
-    std::string out(static_cast<size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_ACP, 0, path.c_str(), -1, out.data(), bytes, nullptr, nullptr);
-    out.resize(static_cast<size_t>(bytes - 1));
+std::string utf8(const std::wstring& text) {
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string out(static_cast<size_t>(std::max(bytes, 0)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), bytes, nullptr, nullptr);
     return out;
 }
+
+std::wstring wide(const std::string& text) {
+    const int chars = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring out(static_cast<size_t>(std::max(chars, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), chars);
+    return out;
+}
+
+std::string windows_trouble(const char* what) {
+    return std::string("Windows cannot ") + what + " it (error " + std::to_string(GetLastError()) + ")";
+}
+
+// Lets go of a face's view of its file as FreeType lets go of the face.
+void unmap_view(void* object) { UnmapViewOfFile(static_cast<FT_Face>(object)->generic.data); }
 
 }  // namespace
 
@@ -67,13 +81,60 @@ FontFile look_up_font_file(const char* family, bool bold, bool italic, bool exac
         if (std::string(face.family) != family || face.bold != bold || face.italic != italic) continue;
         const std::wstring path = fonts_folder() + face.file;
         if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) return {};
-        return {openable(path), 0};
+        return {utf8(path), 0};
     }
     return {};
 }
 
-std::string font_remedy(const char*) {
-    return "missing from the fonts folder beside the program: install the course again";
+// By its wide name, so that a face opens from any folder Windows can name,
+// whatever the system's code page (the C library's narrow paths take only
+// what that code page can hold). Mapped, not read: only the parts of the file
+// that are drawn from are ever brought in, as on Linux.
+FT_Face open_face(FT_Library library, const FontFile& file, std::string& why) {
+    const HANDLE handle = CreateFileW(wide(file.path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        why = windows_trouble("open");
+        return nullptr;
+    }
+    LARGE_INTEGER size{};
+    const bool sized = GetFileSizeEx(handle, &size);
+    if (!sized || size.QuadPart == 0 || size.QuadPart > LONG_MAX) {
+        why = !sized ? windows_trouble("read") : size.QuadPart == 0 ? "it is empty" : "it is far too large for a face";
+        CloseHandle(handle);
+        return nullptr;
+    }
+    // The view keeps the file and the mapping open once made.
+    const HANDLE mapping = CreateFileMappingW(handle, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    if (!mapping) why = windows_trouble("map");
+    CloseHandle(handle);
+    if (!mapping) return nullptr;
+    void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
+    if (!view) why = windows_trouble("map");
+    CloseHandle(mapping);
+    if (!view) return nullptr;
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_MEMORY;
+    args.memory_base = static_cast<const FT_Byte*>(view);
+    args.memory_size = static_cast<FT_Long>(size.QuadPart);
+    FT_Face face = nullptr;
+    if (const FT_Error error = FT_Open_Face(library, &args, file.index, &face)) {
+        why = freetype_trouble(error);
+        UnmapViewOfFile(view);
+        return nullptr;
+    }
+    face->generic.data = view;
+    face->generic.finalizer = unmap_view;
+    return face;
+}
+
+Notice font_remedy(const char*, bool missing) {
+    const std::string folder = utf8(fonts_folder());
+    if (missing)
+        return {"プログラムと同じフォルダーの fonts フォルダー（" + folder +
+                    "）にありません。教材をインストールし直してください。",
+                "missing from the fonts folder beside the program (" + folder + "): install the course again"};
+    return {"教材をインストールし直してください。", "install the course again"};
 }
 
 }  // namespace plat::internal

@@ -61,8 +61,7 @@ public:
         if (display.empty() && wayland.empty() && !handed_wayland)
             end_cannot_open(
                 "The course cannot open its window: no display is set (the environment variable DISPLAY is "
-                "empty or unset, and so is WAYLAND_DISPLAY). Start it from a desktop session.",
-                false);
+                "empty or unset, and so is WAYLAND_DISPLAY). Start it from a desktop session.");
         // The program's own handlers end it on SIGTERM and SIGINT.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         skip_bus_autolaunch();
@@ -98,8 +97,7 @@ public:
                      (handed_wayland ? "WAYLAND_SOCKET=" + handed : "WAYLAND_DISPLAY=" + wayland);
             error = SDL_GetError();
         }
-        end_cannot_open("The course cannot open its window: it could not connect to " + tried + " (" + error + ").",
-                        false);
+        end_cannot_open("The course cannot open its window: it could not connect to " + tried + " (" + error + ").");
     }
 
     // A Wayland window that SDL creates maximised still gets its first

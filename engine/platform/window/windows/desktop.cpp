@@ -52,8 +52,7 @@ public:
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "windows", SDL_HINT_OVERRIDE);
         // The program's own main starts SDL: no entry point of SDL's first.
         SDL_SetMainReady();
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-            end_cannot_open(std::string("The course cannot open its window: ") + SDL_GetError(), true);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) end_cannot_open(window_trouble(SDL_GetError()));
     }
 
     std::uint32_t window_flags() const override { return SDL_WINDOW_MAXIMIZED; }

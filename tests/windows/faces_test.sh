@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# The Windows build's faces under wine. Unzipped into a folder whose name the
+# system's ANSI code page cannot hold (Korean, a kanji beyond the BMP,
+# Ukrainian or an emoji on a Japanese system, code page 932; Japanese on an
+# English one, 1252), the replay tool prints and draws byte for byte what the
+# Linux build does. With a face damaged (cut short, or emptied as by an
+# interrupted unzip) the replay tool says which and ends with 1 without
+# drawing a page, and Morvane says so in a message box and on standard error
+# and ends with 1 once the box is closed.
+#   faces_test.sh LINUX_REPLAY WINDOWS_REPLAY ZIP
+# Needs wine, Xvfb, xdotool, unzip and the locales' sources (`locales`).
+set -euo pipefail
+linux_replay=$(readlink -f "$1")
+windows_replay=$(readlink -f "$2")
+zip=$(readlink -f "$3")
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/wine.sh"
+work=$(mktemp -d "${TMPDIR:-/tmp}/faces-test.XXXXXX")
+xvfb_pid=""
+morvane_pid=""
+cleanup() {
+  set +e
+  [ -z "$morvane_pid" ] || kill "$morvane_pid" 2>/dev/null
+  wine_end
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+unset DISPLAY WAYLAND_DISPLAY
+
+passed=0
+failed=0
+check() {  # name command...
+  if "${@:2}" >"$work/check.out" 2>&1; then
+    echo "passed: $1"
+    passed=$((passed + 1))
+  else
+    echo "FAILED: $1"
+    sed 's/^/  /' "$work/check.out"
+    failed=$((failed + 1))
+  fi
+}
+
+# Wine takes the system's code page from the Unix locale, which must exist:
+# made here, in the test's own folder, nothing of the machine's touched.
+export LOCPATH=$work/locales
+mkdir -p "$LOCPATH"
+for locale in ja_JP en_US; do
+  localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
+done
+
+# A virtual X server of the test's own for Morvane's message box; Xvfb tells
+# on -displayfd when it is ready. Every prefix is made on it.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 200); do
+  [ -s "$work/display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+# A few key scripts: both menus, a lesson page with the serif italic letters
+# among the Gothic, a drill with its working.
+grep -E '^(morvane_menu|talisse_menu|morvane_unit1_s1|talisse_unit3_drill_whole) ' "$here/../replay/cases.txt" \
+  >"$work/cases.txt"
+
+# The package unzipped into C:\FOLDER, with the replay tool beside the
+# programs.
+unpack() {  # folder
+  mkdir -p "$work/unzip" "$WINEPREFIX/drive_c/$1"
+  unzip -q "$zip" -d "$work/unzip"
+  mv "$work/unzip/Morvane and Talisse" "$WINEPREFIX/drive_c/$1/"
+  cp "$windows_replay" "$WINEPREFIX/drive_c/$1/Morvane and Talisse/"
+}
+course() { printf 'C:\\%s\\Morvane and Talisse' "$1"; }
+
+# The prefix runs in the code page wanted, or the test could pass by chance.
+code_page_is() {  # code page
+  local said
+  said=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>&1 | tr -d '\r')
+  grep -qE "ACP +REG_SZ +$1\$" <<<"$said" || { echo "not code page $1: $said"; return 1; }
+}
+
+same_as_linux() {  # code page, folder
+  printf '%s' "$2" | iconv -f UTF-8 -t "CP$1" >/dev/null 2>&1 && { echo "code page $1 holds $2"; return 1; }
+  unpack "$2"
+  wine_replay_tool "$work/replay" "$(course "$2")\\replay.exe"
+  CASES="$work/cases.txt" bash "$here/../replay/check.sh" "$work/replay" --same-as "$linux_replay"
+}
+
+# Cuts a face of the package in C:\FOLDER down to PERCENT of it.
+damage() {  # folder, face file, percent kept
+  local file="$WINEPREFIX/drive_c/$1/Morvane and Talisse/fonts/$2"
+  truncate -s $(($(stat -c %s "$file") * $3 / 100)) "$file"
+}
+
+# The replay tool with a damaged face: it says which, and why, ends with 1
+# and draws no page.
+damaged_replay() {  # folder, face file, what it says...
+  local folder=$1 face=$2 status=0 said
+  shift 2
+  wine_replay_tool "$work/replay" "$(course "$folder")\\replay.exe"
+  rm -f "$work/page.png"
+  "$work/replay" morvane --keys '' --png "$work/page.png" >"$work/said" 2>&1 || status=$?
+  said=$(cat "$work/said")
+  [ "$status" -eq 1 ] || { echo "status $status: $said"; return 1; }
+  [ ! -e "$work/page.png" ] || { echo "it drew a page"; return 1; }
+  says "$said" "$(course "$folder")\\fonts\\$face" "$@"
+}
+says() {  # text, what it must say...
+  local text=$1 what
+  shift
+  for what in "$@"; do
+    grep -qF -- "$what" <<<"$text" || { echo "it does not say \"$what\":"; echo "$text"; return 1; }
+  done
+}
+
+# Morvane with a damaged face: its message box shows while it waits, Enter
+# closes it, and it ends with 1, having said why on standard error. A start
+# that wine itself failed (nothing said, no box) is made once more.
+damaged_morvane() {  # folder, face file, what it says...
+  local folder=$1 face=$2 try box status
+  shift 2
+  for try in 1 2; do
+    wine "$(course "$folder")\\Morvane.exe" >"$work/morvane.out" 2>"$work/morvane.err" &
+    morvane_pid=$!
+    box=""
+    for _ in $(seq 600); do
+      box=$(xdotool search --name '^Morvane / Talisse$' 2>/dev/null | head -n1) || true
+      [ -n "$box" ] && break
+      kill -0 "$morvane_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -n "$box" ] && break
+    if kill -0 "$morvane_pid" 2>/dev/null; then
+      echo "no message box within 60 s, and it runs on: $(cat "$work/morvane.err")"
+      return 1
+    fi
+    status=0
+    wait "$morvane_pid" || status=$?
+    morvane_pid=""
+    if [ -s "$work/morvane.err" ] || [ "$try" -eq 2 ]; then
+      echo "no message box; status $status:"
+      cat "$work/morvane.err"
+      return 1
+    fi
+    echo "wine started nothing (status $status); once more" >>"$work/wine-failures"
+  done
+  kill -0 "$morvane_pid" 2>/dev/null || { echo "it did not wait for its message box"; return 1; }
+  timeout 10 xdotool windowfocus --sync "$box" || true
+  xdotool key Return
+  for _ in $(seq 300); do
+    kill -0 "$morvane_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$morvane_pid" 2>/dev/null && { echo "still running 30 s after Enter in its message box"; return 1; }
+  status=0
+  wait "$morvane_pid" || status=$?
+  morvane_pid=""
+  [ "$status" -eq 1 ] || { echo "status $status"; return 1; }
+  says "$(cat "$work/morvane.err")" "$(course "$folder")\\fonts\\$face" "$@"
+}
+
+# -- A Japanese system: code page 932 ---------------------------------------
+export LC_ALL=ja_JP.UTF-8
+wine_prefix
+check "the Japanese prefix runs in code page 932" code_page_is 932
+for folder in "한국어 교재" "𠮷田学級" "Підручник" "📚 教材"; do
+  check "code page 932, in C:\\$folder: texts and pages as on Linux" same_as_linux 932 "$folder"
+done
+# A damaged face, in a folder the code page cannot hold: its message names
+# the file by its own name.
+damage "한국어 교재" NotoSansMonoCJKjp-Bold.otf 50
+check "replay.exe with the Gothic bold cut in half" damaged_replay "한국어 교재" NotoSansMonoCJKjp-Bold.otf \
+  "Noto Sans Mono CJK JP Bold" "cannot be loaded" "install the course again"
+check "Morvane.exe with the Gothic bold cut in half" damaged_morvane "한국어 교재" NotoSansMonoCJKjp-Bold.otf \
+  "Noto Sans Mono CJK JP Bold" "cannot be loaded" "install the course again"
+damage "📚 教材" LiberationSerif-Italic.ttf 0
+check "replay.exe with the serif italic emptied" damaged_replay "📚 教材" LiberationSerif-Italic.ttf \
+  "Liberation Serif Italic" "it is empty"
+wine_end
+
+# -- An English system: code page 1252 --------------------------------------
+export LC_ALL=en_US.UTF-8
+wine_prefix
+check "the English prefix runs in code page 1252" code_page_is 1252
+check "code page 1252, in C:\\算数の教材: texts and pages as on Linux" same_as_linux 1252 "算数の教材"
+wine_end
+
+for log in "$work/replay.failures" "$work/wine-failures"; do
+  if [ -s "$log" ]; then cat "$log"; fi
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
