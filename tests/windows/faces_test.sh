@@ -10,11 +10,9 @@
 #   faces_test.sh LINUX_REPLAY WINDOWS_REPLAY ZIP
 # Needs wine, Xvfb, xdotool, unzip and the locales' sources (`locales`).
 set -euo pipefail
-linux_replay=$(readlink -f "$1")
-windows_replay=$(readlink -f "$2")
-zip=$(readlink -f "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine.sh"
+replay_test_arguments "$@"
 work=$(mktemp -d "${TMPDIR:-/tmp}/faces-test.XXXXXX")
 xvfb_pid=""
 morvane_pid=""

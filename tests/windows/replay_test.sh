@@ -6,11 +6,9 @@
 # the replay check's key scripts and over key scripts drawn at random.
 #   replay_test.sh LINUX_REPLAY WINDOWS_REPLAY ZIP
 set -euo pipefail
-linux_replay=$(readlink -f "$1")
-windows_replay=$(readlink -f "$2")
-zip=$(readlink -f "$3")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/wine.sh"
+replay_test_arguments "$@"
 work=$(mktemp -d)
 trap 'wine_end; rm -rf "$work"' EXIT
 # The tool draws to files only: no display.

@@ -9,6 +9,8 @@
 #                         writes SCRIPT, which runs the prefix's replay tool
 #                         EXE (its Windows path) as the checks run the Linux
 #                         one
+#   replay_test_arguments LINUX_REPLAY WINDOWS_REPLAY ZIP
+#                         sets linux_replay, windows_replay and zip
 # Wine's own processes inherit standard output and error and outlive the
 # program, so whoever reads them would wait for those too: the server and
 # the first start run with theirs elsewhere.
@@ -91,4 +93,13 @@ if [ -n "\$png" ] && [ -f "\$page" ]; then mv "\$page" "\$png"; fi
 exit \$status
 EOS
   chmod +x "$1"
+}
+
+# The arguments of the tests that hold the Windows replay tool up to the
+# Linux one, as absolute paths.
+replay_test_arguments() {
+  [ $# -eq 3 ] || { echo "usage: $0 LINUX_REPLAY WINDOWS_REPLAY ZIP" >&2; exit 2; }
+  linux_replay=$(readlink -f "$1")
+  windows_replay=$(readlink -f "$2")
+  zip=$(readlink -f "$3")
 }
