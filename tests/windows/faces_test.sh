@@ -45,24 +45,12 @@ check() {  # name command...
 # Wine takes the system's code page from the Unix locale, which must exist:
 # made here, in the test's own folder, nothing of the machine's touched.
 export LOCPATH=$work/locales
-mkdir -p "$LOCPATH"
-for locale in ja_JP en_US; do
-  localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
-done
+wine_locales "$LOCPATH" ja_JP en_US
 
-# A virtual X server of the test's own for Morvane's message box; Xvfb tells
-# on -displayfd when it is ready. Every prefix is made on it.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+# A virtual X server of the test's own for Morvane's message box. Every
+# prefix is made on it.
+xvfb_start "$work"
+export DISPLAY=$xvfb_display
 
 # A few key scripts: both menus, a lesson page with the serif italic letters
 # among the Gothic, a drill with its working.

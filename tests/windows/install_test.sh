@@ -32,8 +32,10 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/install-test.XXXXXX")
 xvfb_pid=""
 cleanup() {
   set +e
-  wineserver -k >/dev/null 2>&1
-  timeout 30 wineserver -w >/dev/null 2>&1
+  if [ -n "${WINEPREFIX:-}" ]; then
+    wineserver -k >/dev/null 2>&1
+    timeout 30 wineserver -w >/dev/null 2>&1
+  fi
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
@@ -49,12 +51,12 @@ trap 'exit 143' TERM
 source "$(dirname "$(readlink -f "$0")")/wine.sh"
 # HOME inside the work folder too: wine links the prefix's user folders to
 # the home's.
-export HOME=$work/home WINEPREFIX=$work/prefix
-unset DISPLAY WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
-mkdir -p "$HOME" "$WINEPREFIX"
-readonly drive_c=$WINEPREFIX/drive_c
-readonly install_dir="$drive_c/Program Files/$product"
-readonly menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+export HOME=$work/home
+unset WINEPREFIX DISPLAY WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+mkdir -p "$HOME"
+# Its C: drive, where the installation goes, and its Start menu: set once
+# the prefix is made.
+drive_c="" install_dir="" menu=""
 
 passed=0
 failed=0
@@ -116,15 +118,18 @@ run_command_line() {
 # program runs (README.md).
 readonly status_in_use=3
 
-# Windows paths resolve from C:\, not from a Unix folder it cannot see.
-cd "$drive_c" 2>/dev/null || cd "$work"
+# Windows paths resolve from C:\, not from a Unix folder it cannot see
+# (from the work folder until C: is made).
+cd "$work"
 
 # -- A prefix of its own ---------------------------------------------------
+# Its server ends with its last program, so that settle can wait for that.
 made_prefix() {
-  wine_run boot.log cmd /c exit && settle && [ -d "$drive_c" ] || return 1
-  # Nothing of this machine: no Z: drive onto its root.
-  rm -f "$WINEPREFIX/dosdevices/z:"
-  cp "$installer" "$drive_c/setup.exe"
+  TMPDIR=$work wine_prefix transient || return 1
+  drive_c=$WINEPREFIX/drive_c
+  install_dir="$drive_c/Program Files/$product"
+  menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+  [ -d "$drive_c" ] && cp "$installer" "$drive_c/setup.exe"
 }
 check "a wine prefix is made" made_prefix || finish
 cd "$drive_c"
@@ -190,29 +195,7 @@ check "the uninstall entry is in the 64-bit registry" uninstall_entry || true
 settle || true
 
 # -- The installed Morvane starts ------------------------------------------
-# A display number of this run's own; Xvfb tells on -displayfd when it is
-# ready, and a number in use makes it exit, so the next is tried.
-start_xvfb() {
-  local n first=$((2000 + $$ % 30000))
-  for n in $(seq "$first" $((first + 9))); do
-    : >"$work/display"
-    Xvfb ":$n" -displayfd 3 -nolisten tcp -screen 0 1024x768x24 \
-      3>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    local deadline=$((SECONDS + 20))
-    while [ ! -s "$work/display" ] && kill -0 "$xvfb_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-      sleep 0.1
-    done
-    if [ -s "$work/display" ]; then
-      display=":$(head -n1 "$work/display")"
-      return 0
-    fi
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  done
-  return 1
-}
+start_xvfb() { xvfb_start "$work" && display=$xvfb_display; }
 
 window=""
 morvane_pid=""
@@ -285,12 +268,8 @@ quiet_uninstall_string() {
 
 # -- Japanese on a Japanese system ------------------------------------------
 # Wine takes the user's language from LANG, which needs the locale itself:
-# made from Debian's definition into the work folder.
-japanese_locale() {
-  mkdir -p "$work/locale"
-  localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" >"$work/localedef.log" 2>&1 ||
-    { cat "$work/localedef.log"; return 1; }
-}
+# made into the work folder.
+japanese_locale() { wine_locales "$work/locale" ja_JP; }
 # Started by hand, the program shows its window (titled after the product)
 # with TITLE in its title; Escape cancels it with status 1, changing nothing.
 speaks_japanese() {

@@ -2,8 +2,11 @@
 # of the test's own, made fresh and removed when the test ends, whose Z:
 # drive is taken away so that the programs see nothing of this machine but
 # what the test copies into C:.
-#   wine_prefix           makes the prefix (WINEPREFIX), wineserver kept up;
-#                         its windows go to DISPLAY (none where it is unset)
+#   wine_prefix [transient]
+#                         makes the prefix (WINEPREFIX), wineserver kept up
+#                         (transient: ending with the prefix's last program,
+#                         for a test that waits for that); its windows go to
+#                         DISPLAY (none where it is unset)
 #   wine_end              ends the prefix's processes and removes it
 #   wine_replay_tool SCRIPT EXE
 #                         writes SCRIPT, which runs the prefix's replay tool
@@ -11,6 +14,12 @@
 #                         one
 #   replay_test_arguments LINUX_REPLAY WINDOWS_REPLAY ZIP
 #                         sets linux_replay, windows_replay and zip
+#   xvfb_start FOLDER     starts a virtual X server of the test's own, its
+#                         files in FOLDER: xvfb_display, xvfb_pid
+#   wine_locales FOLDER LOCALE...
+#                         makes the Unix locales (ja_JP, en_US) that wine
+#                         takes a system's code page and language from, in
+#                         FOLDER (for LOCPATH)
 # Wine's own processes inherit standard output and error and outlive the
 # program, so whoever reads them would wait for those too: the server and
 # the first start run with theirs elsewhere.
@@ -32,8 +41,8 @@ wine_prefix() {
   for try in 1 2 3; do
     WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/wine-test.XXXXXX")
     export WINEPREFIX
-    # The prefix's desktop process starts here and stays, on this display.
-    if (wineserver -p && wine cmd /c exit) >"$WINEPREFIX.log" 2>&1; then
+    # The prefix's desktop process starts here, on this display.
+    if wine_boot "${1:-kept}" >"$WINEPREFIX.log" 2>&1; then
       rm -f "$WINEPREFIX/dosdevices/z:"
       made=0
       break
@@ -48,6 +57,14 @@ wine_prefix() {
     rm -rf "$old" "$old.log"
   done
   return $made
+}
+
+wine_boot() {  # kept|transient
+  if [ "$1" = transient ]; then
+    wine cmd /c exit && timeout 90 wineserver -w
+  else
+    wineserver -p && wine cmd /c exit
+  fi
 }
 
 wine_end() {
@@ -102,4 +119,34 @@ replay_test_arguments() {
   linux_replay=$(readlink -f "$1")
   windows_replay=$(readlink -f "$2")
   zip=$(readlink -f "$3")
+}
+
+# Xvfb picks a display that is free and tells it on -displayfd once it is
+# ready for clients.
+xvfb_start() {  # FOLDER
+  : >"$1/display"
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$1/display" >"$1/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local deadline=$((SECONDS + 20))
+  while [ ! -s "$1/display" ] && kill -0 "$xvfb_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.1
+  done
+  if [ ! -s "$1/display" ]; then
+    echo "Xvfb did not start:"
+    cat "$1/xvfb.log"
+    return 1
+  fi
+  xvfb_display=":$(head -n1 "$1/display")"
+}
+
+# Made from Debian's definitions (the locales package), nothing of the
+# machine's touched.
+wine_locales() {  # FOLDER LOCALE...
+  local folder=$1 locale
+  shift
+  mkdir -p "$folder"
+  for locale in "$@"; do
+    localedef -i "$locale" -f UTF-8 "$folder/$locale.UTF-8" >"$folder/localedef.log" 2>&1 ||
+      { cat "$folder/localedef.log"; return 1; }
+  done
 }
