@@ -1,8 +1,8 @@
 # The Windows programs' own resources: an icon of each program's own, drawn
 # by scripts/windows/icons.py into the build folder (Morvane.ico,
-# Talisse.ico, also for the installer to take), the version information
-# of the file, with the project's version (the one the installer carries
-# too), and the application manifest. Compiled with windres.
+# Talisse.ico, also for the package's entry to show), the version
+# information of the file, with the project's version (the one the package
+# carries too), and the application manifest. Compiled with windres.
 #
 #   course_windows_resources(TARGET DESCRIPTION)
 

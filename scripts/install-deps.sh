@@ -23,15 +23,15 @@ packages=(
 for group in "$@"; do
   case "$group" in
     # the Windows package: its faces cut down to the characters the course
-    # can show, zipped, and its installer (the cross compiler and the
-    # libraries come with scripts/windows-deps.sh)
-    windows) packages+=(fonttools zip nsis) ;;
+    # can show, zipped, and made a Windows Installer package (the cross
+    # compiler and the libraries come with scripts/windows-deps.sh)
+    windows) packages+=(fonttools zip wixl msitools) ;;
     # the Windows programs and their installer run under wine, on a virtual
     # X server with a window manager, as on a desktop, and in the locales
     # (made from the locales' sources) of a Japanese and an English system;
     # their resources (icon, version information, manifest) are read with
-    # icoutils
-    wine) packages+=(wine wine64 openbox libxtst-dev xdotool unzip icoutils locales) ;;
+    # icoutils, and the Windows Installer package with msitools
+    wine) packages+=(wine wine64 openbox libxtst-dev xdotool unzip icoutils locales msitools) ;;
     *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
   esac
 done

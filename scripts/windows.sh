@@ -5,10 +5,10 @@
 # clone), builds both programs and the replay tool for 64-bit Windows, and
 # leaves in dist/:
 #   morvane-talisse-windows.zip   both programs, their faces and the licences
-#   morvane-talisse-setup.exe     the installer (/S installs silently)
+#   morvane-talisse-windows.msi   the same files as a Windows Installer
+#                                 package (scripts/windows/msi.sh)
 # The replay tool stays in build-windows/, for the tests: put beside the
-# unzipped programs, it draws with their faces. So does uninstall.exe, which
-# the installer ships.
+# unzipped or installed programs, it draws with their faces.
 # JOBS=N limits the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -100,13 +100,10 @@ done
 # The same bytes from the same sources: fixed file times, sorted entries.
 find build-windows/stage -exec touch -h -d @0 {} +
 mkdir -p dist
-rm -f dist/morvane-talisse-windows.zip dist/morvane-talisse-setup.exe
+rm -f dist/morvane-talisse-windows.zip dist/morvane-talisse-windows.msi dist/morvane-talisse-setup.exe
 (cd build-windows/stage && find "$product" | LC_ALL=C sort | TZ=UTC zip -X -q -D "$repo/dist/morvane-talisse-windows.zip" -@)
-# The uninstaller first: the installer ships it. Both show Morvane's icon,
-# as the installed programs' entry does.
-icon=$repo/build-windows/Morvane.ico
-makensis -V2 -WX -DSTAGE="$repo/$stage" -DOUTFILE="$repo/build-windows/uninstall.exe" -DVERSION="$version" \
-  -DICON="$icon" scripts/windows/uninstaller.nsi
-makensis -V2 -WX -DSTAGE="$repo/$stage" -DUNINSTALLER="$repo/build-windows/uninstall.exe" \
-  -DOUTFILE="$repo/dist/morvane-talisse-setup.exe" -DVERSION="$version" -DICON="$icon" scripts/windows/installer.nsi
-echo "windows.sh: built dist/morvane-talisse-windows.zip and dist/morvane-talisse-setup.exe" >&2
+# The package of the same folder; the installed programs' entry shows
+# Morvane's icon.
+product_code=$(scripts/windows/msi.sh "$stage" "$version" build-windows/Morvane.ico dist/morvane-talisse-windows.msi)
+echo "windows.sh: built dist/morvane-talisse-windows.zip and dist/morvane-talisse-windows.msi" \
+  "(version $version, ProductCode $product_code)" >&2

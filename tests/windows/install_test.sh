@@ -1,37 +1,50 @@
 #!/usr/bin/env bash
-# Installs the Windows package silently under wine, in a wine prefix of its
-# own that sees nothing of this machine; checks the programs, the Start-menu
-# shortcuts and the uninstall entry; starts the installed Morvane on a
-# virtual X server of its own and, while it runs, has the installer and the
-# uninstaller (in place, and as its QuietUninstallString says) change
-# nothing and end with the status for a program in use; closes its window;
-# installs again over the installation; uninstalls silently as the
-# QuietUninstallString says and checks that none of it is left.
-#   install_test.sh INSTALLER
-# Needs wine (64-bit), Xvfb and xdotool.
+# The Windows Installer package, read with msiinfo and then deployed under
+# wine as a school's IT would deploy it, silently, in a wine prefix of its
+# own that sees nothing of this machine:
+# - the package: per machine, 64-bit, its properties, the shortcuts starting
+#   in the install folder, Morvane's icon for the entry, no custom action,
+#   the size;
+# - installed: exactly the zip's files, the entry and the shortcuts, and the
+#   replay tool beside the installed programs draws what Linux draws;
+# - the same package again, an upgrade to a newer version (built here), a
+#   downgrade refused, all by their statuses and what they leave;
+# - an upgrade with a face held open by another program, and one while a
+#   course program runs;
+# - an installation put on another drive with INSTALLDIR, upgraded in place;
+# - the entry's own uninstall command, which leaves nothing.
+#   install_test.sh PACKAGE ZIP LINUX_REPLAY WINDOWS_REPLAY HOLD_FILE VERSION
+# HOLD_FILE is the test's Windows tool that holds a file open. Needs wine
+# (64-bit), wixl and msitools, icoutils, Xvfb and xdotool.
 #
-# Every step waits for wine to have nothing left running in the prefix
-# (`wineserver -w`, with a server that ends when its last program does): the
-# uninstaller ends with its status and leaves its own file and folder to a
-# copy of itself in %TEMP%, and only the end of that copy says the uninstall
-# is over.
+# Windows Installer's statuses: 0 done, 3010 done and the rest at the next
+# restart, 1603 failed (a downgrade among others). Wine's own Windows
+# Installer differs from Windows' where this says so.
 set -euo pipefail
 
-if [ $# -ne 1 ] || [ ! -f "$1" ]; then
-  echo "usage: install_test.sh INSTALLER" >&2
+if [ $# -ne 6 ] || [ ! -f "$1" ] || [ ! -f "$2" ] || [ ! -f "$5" ]; then
+  echo "usage: install_test.sh PACKAGE ZIP LINUX_REPLAY WINDOWS_REPLAY HOLD_FILE VERSION" >&2
   exit 2
 fi
-installer=$(readlink -f "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+package=$(readlink -f "$1")
+hold_file=$(readlink -f "$5")
+version=$6
+source "$here/wine.sh"
+replay_test_arguments "$3" "$4" "$2"
+msi_sh=$here/../../scripts/windows/msi.sh
 
 readonly product="Morvane and Talisse"
 readonly win_dir="C:\\Program Files\\$product"
 readonly uninstall_root='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-readonly key="$uninstall_root\\$product"
+readonly own_key='HKLM\Software\Morvane and Talisse'
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/install-test.XXXXXX")
 xvfb_pid=""
+hold_pid=""
 cleanup() {
   set +e
+  [ -z "$hold_pid" ] || kill "$hold_pid" 2>/dev/null
   if [ -n "${WINEPREFIX:-}" ]; then
     wineserver -k >/dev/null 2>&1
     timeout 30 wineserver -w >/dev/null 2>&1
@@ -47,39 +60,164 @@ trap 'exit 129' HUP
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# Wine's settings for a test (no prompts, no menu entries on this machine).
-source "$(dirname "$(readlink -f "$0")")/wine.sh"
 # HOME inside the work folder too: wine links the prefix's user folders to
 # the home's.
 export HOME=$work/home
 unset WINEPREFIX DISPLAY WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 mkdir -p "$HOME"
-# Its C: drive, where the installation goes, and its Start menu: set once
-# the prefix is made.
-drive_c="" install_dir="" menu=""
 
 passed=0
 failed=0
-# check NAME FUNCTION: one line for the outcome, counted. It returns the
+# check NAME FUNCTION...: one line for the outcome, counted. It returns the
 # outcome for the checks that depend on it; elsewhere `|| true`, as a
 # failed check is not the end of the run.
 check() {
   local name=$1
   shift
-  if "$@"; then
+  if "$@" >"$work/check.out" 2>&1; then
     echo "ok: $name"
     passed=$((passed + 1))
   else
     echo "FAILED: $name"
+    sed 's/^/  /' "$work/check.out"
     failed=$((failed + 1))
     return 1
   fi
 }
 finish() {
+  if [ -s "$work/replay.failures" ]; then cat "$work/replay.failures"; fi
   echo "$passed passed, $failed failed"
   [ "$failed" -eq 0 ] && exit 0
   exit 1
 }
+
+# -- The package --------------------------------------------------------------
+# One table of the package, its rows without the two header lines.
+table() {  # msi, table
+  msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4
+}
+property() {  # msi, name
+  table "$1" Property | awk -F '\t' -v name="$2" '$1 == name { print $2 }'
+}
+
+package_properties() {
+  local ok=0 name want got
+  while IFS='=' read -r name want; do
+    got=$(property "$package" "$name")
+    [ "$got" = "$want" ] || { echo "$name is '$got', not '$want'"; ok=1; }
+  done <<EOF
+ProductName=$product
+Manufacturer=$product
+ALLUSERS=1
+ARPNOMODIFY=1
+ARPPRODUCTICON=Morvane.ico
+REBOOT=ReallySuppress
+EOF
+  [[ "$(property "$package" UpgradeCode)" =~ ^\{[0-9A-F-]{36}\}$ ]] || { echo "no UpgradeCode"; ok=1; }
+  msiinfo suminfo "$package" | grep -qx 'Template: x64;1033' || { echo "not a 64-bit package"; ok=1; }
+  return "$ok"
+}
+check "the package: the product, for all users, 64-bit, no Modify, Morvane's icon, no restart of its own" package_properties || true
+
+package_tables() {
+  local ok=0 size
+  # Nothing of ours runs as it installs: Windows Installer's standard actions
+  # do it all.
+  [ -z "$(table "$package" CustomAction)" ] || { echo "custom actions:"; table "$package" CustomAction; ok=1; }
+  # In the 64-bit Program Files, every component 64-bit.
+  table "$package" Directory | grep -qxP 'INSTALLDIR\tProgramFiles64Folder\t[^\t]*Morvane and Talisse' ||
+    { echo "INSTALLDIR is not Program Files\\$product"; ok=1; }
+  table "$package" Component | awk -F '\t' 'int($4 / 256) % 2 == 0 { print "a 32-bit component: " $1; bad = 1 } END { exit bad }' ||
+    ok=1
+  # The shortcuts in the Start menu, each starting its program (not
+  # advertised: a feature as target would be) in the install folder.
+  diff <(table "$package" Shortcut | awk -F '\t' '{ print $2, $3, $5, $12 }' | sort) - <<EOF || ok=1
+ProgramMenuFolder Morvane [#Morvane.exe] INSTALLDIR
+ProgramMenuFolder Talisse [#Talisse.exe] INSTALLDIR
+EOF
+  # A newer version is detected and refused, an older one replaced.
+  table "$package" LaunchCondition | grep -qP '^NOT WIX_DOWNGRADE_DETECTED\tA newer version' ||
+    { echo "no launch condition refusing a downgrade"; ok=1; }
+  # As many files as the zip, each its own component.
+  local files
+  files=$(unzip -Z1 "$zip" | grep -vc '/$')
+  [ "$(table "$package" File | wc -l)" -eq "$files" ] || { echo "not the zip's $files files"; ok=1; }
+  # The entry's icon is Morvane's own.
+  msiinfo extract "$package" Icon.Morvane.ico >"$work/entry.ico"
+  unzip -q -o "$zip" "$product/Morvane.exe" -d "$work/zip-exe"
+  wrestool -x --type=14 "$work/zip-exe/$product/Morvane.exe" -o "$work/exe.ico"
+  icotool -x --width=32 --bit-depth=32 "$work/entry.ico" -o "$work/entry-32.png"
+  icotool -x --width=32 --bit-depth=32 "$work/exe.ico" -o "$work/exe-32.png"
+  cmp -s "$work/entry-32.png" "$work/exe-32.png" || { echo "the entry's icon is not Morvane.exe's"; ok=1; }
+  size=$(stat -c %s "$package")
+  [ "$size" -le $((20 * 1024 * 1024)) ] || { echo "$size bytes, over 20 MB"; ok=1; }
+  return "$ok"
+}
+check "the package's tables: no custom action, the shortcuts, the downgrade refused, the icon, at most 20 MB" \
+  package_tables || true
+
+# Newer versions for the upgrades, built here as the package is, of the zip's
+# folder with a licence file changed (so that a file left as it was tells)
+# and, where asked, a face with bytes after its tables (which leaves how it
+# draws as it was).
+next_version() {  # version, step
+  local major minor patch
+  IFS=. read -r major minor patch <<<"$1"
+  echo "$major.$minor.$((patch + $2))"
+}
+readonly v1=$version v2=$(next_version "$version" 1) v3=$(next_version "$version" 2) v4=$(next_version "$version" 3)
+payload() { echo "$work/payload-$1/$product"; }
+unzip -q "$zip" -d "$work/payload-$v1"
+wrestool -x --type=14 "$(payload "$v1")/Morvane.exe" -o "$work/morvane.ico"
+build() {  # version, folder, package
+  "$msi_sh" "$2" "$1" "$work/morvane.ico" "$3" >"$3.code"
+}
+build_version() {  # version, face to change or ""
+  unzip -q "$zip" -d "$work/payload-$1"
+  printf 'Version %s.\n' "$1" >>"$(payload "$1")/licences/zlib/debian-copyright"
+  [ -z "$2" ] || printf 'version %s' "$1" >>"$(payload "$1")/fonts/$2"
+  build "$1" "$(payload "$1")" "$work/$1.msi"
+}
+built_versions() {
+  build_version "$v2" "" && build_version "$v3" NotoSansMonoCJKjp-Regular.otf && build_version "$v4" ""
+}
+check "versions $v2, $v3 and $v4 are built" built_versions || finish
+
+# The same version built again has the same ProductCode, a newer one
+# another, and all the same UpgradeCode.
+codes() {
+  local ok=0 upgrade_code
+  upgrade_code=$(property "$package" UpgradeCode)
+  for v in "$v2" "$v3" "$v4"; do
+    [ "$(property "$work/$v.msi" UpgradeCode)" = "$upgrade_code" ] || { echo "$v has another UpgradeCode"; ok=1; }
+    [ "$(cat "$work/$v.msi.code")" != "$(property "$package" ProductCode)" ] ||
+      { echo "$v has $v1's ProductCode"; ok=1; }
+  done
+  build "$v1" "$(payload "$v1")" "$work/again.msi"
+  [ "$(cat "$work/again.msi.code")" = "$(property "$package" ProductCode)" ] ||
+    { echo "$v1 built again has another ProductCode"; ok=1; }
+  return "$ok"
+}
+check "one UpgradeCode; each version its own ProductCode, the same when built again" codes || true
+
+# -- Under wine ---------------------------------------------------------------
+# Windows paths resolve from C:\, not from a Unix folder it cannot see
+# (from the work folder until C: is made).
+cd "$work"
+drive_c=""
+# A prefix of its own whose server ends with its last program, so that
+# settle can wait for that, and a second drive, D:.
+made_prefix() {
+  TMPDIR=$work wine_prefix transient || return 1
+  drive_c=$WINEPREFIX/drive_c
+  mkdir -p "$work/d"
+  ln -s "$work/d" "$WINEPREFIX/dosdevices/d:"
+  cp "$package" "$drive_c/package.msi"
+  for v in "$v2" "$v3" "$v4"; do cp "$work/$v.msi" "$drive_c/$v.msi"; done
+  cp "$hold_file" "$drive_c/hold_file.exe"
+}
+check "a wine prefix is made" made_prefix || finish
+cd "$drive_c"
 
 # Waits until every process of the prefix has ended and the server with
 # them (which also writes the registry out); bounded, so a hang fails.
@@ -90,113 +228,187 @@ settle() {
   return 1
 }
 
-# Runs a Windows command line with its output in a file of the work folder
-# (wine's background processes keep whatever they inherit open), bounded:
-# a dialog that nobody sees would wait for ever.
-wine_run() {
-  local log=$1
-  shift
-  timeout 120 wine "$@" >"$work/$log" 2>&1
+# A Windows path's place on this machine.
+unix_path() {  # Windows path
+  local path=${1//\\//}
+  case "$path" in
+    C:/*) echo "$drive_c/${path#C:/}" ;;
+    D:/*) echo "$work/d/${path#D:/}" ;;
+  esac
 }
 
-# Runs a Windows command line as written, as a deployment tool would: a
-# quoted program, then its arguments as they stand (wine quotes an argument
-# that holds a space, so each word goes on its own).
-run_command_line() {
-  local log=$1 line=$2 program rest status=0
-  program=${line#\"}
-  program=${program%%\"*}
-  rest=${line#\"$program\"}
-  set -f
-  # shellcheck disable=SC2086
-  wine_run "$log" "$program" $rest || status=$?
-  set +f
+# Runs a Windows command line as written, as a deployment tool would, and
+# reads its status whole (wine's own exit status is cut to its low 8 bits):
+# in last_status. Bounded: a window that nobody sees would wait for ever.
+last_status=""
+windows_command() {  # log, line
+  [[ "$2" != *%* ]] || { echo "a % in '$2'"; return 1; }
+  printf '@%s\r\n@>C:\\status.txt echo %%ERRORLEVEL%%\r\n' "$2" >"$drive_c/command.bat"
+  rm -f "$drive_c/status.txt"
+  timeout 300 wine cmd /c 'C:\command.bat' >"$work/$1" 2>&1 || true
+  last_status=$(tr -dc '0-9' <"$drive_c/status.txt" 2>/dev/null || true)
+  [ -n "$last_status" ] || { echo "no status for: $2; wine said:"; cat "$work/$1"; return 1; }
+}
+# Runs LINE and expects one of STATUSES ("0" or "0|3010").
+ends_with() {  # statuses, line
+  windows_command command.log "$2" || return 1
+  [[ "|$1|" == *"|$last_status|"* ]] && return 0
+  echo "status $last_status, not $1: $2"
+  grep -a -i -E 'error|return value 3' "$drive_c/msi.log" 2>/dev/null | head -n 20
+  return 1
+}
+msiexec() {  # statuses, arguments as written
+  ends_with "$1" "msiexec ${*:2} /l*v C:\\msi.log"
+}
+
+# The installed programs' entries of the product: "version|publisher|
+# uninstall command" a line.
+entries() {
+  wine reg query "$uninstall_root" /s /reg:64 >"$work/entries.txt" 2>&1 || return 1
+  tr -d '\r' <"$work/entries.txt" | awk -F '    ' -v product="$product" '
+    function flush() { if (name == product) print version "|" publisher "|" uninstall }
+    /^HKEY_/ { flush(); name = version = publisher = uninstall = ""; next }
+    $2 == "DisplayName" { name = $4 }
+    $2 == "DisplayVersion" { version = $4 }
+    $2 == "Publisher" { publisher = $4 }
+    $2 == "UninstallString" { uninstall = $4 }
+    END { flush() }'
+}
+# The folder that the package keeps for upgrades.
+kept_folder() {
+  wine reg query "$own_key" /v InstallDir /reg:64 2>/dev/null | tr -d '\r' | awk -F '    ' '$2 == "InstallDir" { print $4 }'
+}
+
+# Windows puts a per-machine package's shortcuts in the all-users Start
+# menu; wine puts them in the user's. Both are looked in.
+start_menus() {
+  printf '%s\n' "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" \
+    "$drive_c"/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs
+}
+
+# Everything an installation is: its files with their checksums, the
+# shortcuts, the entries and the kept folder.
+installation_state() {  # Windows folder
+  local folder
+  folder=$(unix_path "$1")
+  if [ -d "$folder" ]; then (cd "$folder" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 -r sha256sum); fi
+  # The shortcuts by where they are and what they start (wine writes them
+  # anew as it deploys a package again).
+  start_menus | while read -r menu; do
+    find "$menu" \( -iname 'Morvane*' -o -iname 'Talisse*' \) -print0 2>/dev/null |
+      while IFS= read -r -d '' link; do echo "$link: $(grep -aoE '[A-Z]:\\[^"*?<>|]*\.exe' "$link" | head -n1)"; done
+  done
+  entries
+  kept_folder
+}
+
+# Installed whole at a version in a Windows folder: exactly its files, byte
+# for byte; one entry, of that version; both shortcuts, to the programs
+# there; and the folder kept for upgrades.
+installed_whole() {  # Windows folder, version
+  local folder ok=0 menu p found
+  folder=$(unix_path "$1")
+  diff -r "$(payload "$2")" "$folder" || ok=1
+  [ "$(entries)" = "$2|$product|MsiExec.exe /X$(cat "$work/$2.msi.code" 2>/dev/null || property "$package" ProductCode)" ] ||
+    { echo "the entries are not one of $2:"; entries; ok=1; }
+  for p in Morvane Talisse; do
+    found=""
+    while read -r menu; do
+      [ -f "$menu/$p.lnk" ] && grep -qaF "$1\\$p.exe" "$menu/$p.lnk" && found=$menu
+    done < <(start_menus)
+    [ -n "$found" ] || { echo "no $p.lnk to $1\\$p.exe in a Start menu"; ok=1; }
+  done
+  [ "$(kept_folder)" = "$1\\" ] || { echo "the folder kept for upgrades is '$(kept_folder)'"; ok=1; }
+  return "$ok"
+}
+
+# The replay tool, put beside the installed programs for the while, prints
+# and draws what the Linux one does, over a few key scripts: both menus, a
+# lesson page with the serif italic letters among the Gothic, a drill.
+grep -E '^(morvane_menu|talisse_menu|morvane_unit1_s1|talisse_unit3_drill_whole) ' "$here/../replay/cases.txt" \
+  >"$work/cases.txt"
+draws_as_linux() {  # Windows folder
+  local folder status=0
+  folder=$(unix_path "$1")
+  cp "$windows_replay" "$folder/replay.exe"
+  wine_replay_tool "$work/replay" "$1\\replay.exe"
+  CASES="$work/cases.txt" bash "$here/../replay/check.sh" "$work/replay" --same-as "$linux_replay" || status=$?
+  rm -f "$folder/replay.exe"
   return "$status"
 }
 
-# The status the installer and the uninstaller end with while a course
-# program runs (README.md).
-readonly status_in_use=3
-
-# Windows paths resolve from C:\, not from a Unix folder it cannot see
-# (from the work folder until C: is made).
-cd "$work"
-
-# -- A prefix of its own ---------------------------------------------------
-# Its server ends with its last program, so that settle can wait for that.
-made_prefix() {
-  TMPDIR=$work wine_prefix transient || return 1
-  drive_c=$WINEPREFIX/drive_c
-  install_dir="$drive_c/Program Files/$product"
-  menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
-  [ -d "$drive_c" ] && cp "$installer" "$drive_c/setup.exe"
+deployed() {  # statuses, msiexec arguments
+  msiexec "$@" && settle
 }
-check "a wine prefix is made" made_prefix || finish
-cd "$drive_c"
-
-# -- Silent install --------------------------------------------------------
-installed() {
-  wine_run install.log 'C:\setup.exe' /S || { echo "  installer exit status $?"; return 1; }
-  settle
+unchanged_by() {  # statuses, msiexec arguments
+  local before after
+  before=$(installation_state "$win_dir")
+  msiexec "$@" || return 1
+  settle || return 1
+  after=$(installation_state "$win_dir")
+  [ "$before" = "$after" ] && return 0
+  echo "the installation changed:"
+  diff <(echo "$before") <(echo "$after") | head -n 20
+  return 1
 }
-check "the installer runs silently and exits 0" installed || true
 
-files_in_place() {
-  local f ok=0
-  for f in Morvane.exe Talisse.exe uninstall.exe; do
-    [ -f "$install_dir/$f" ] || { echo "  missing: $f"; ok=1; }
+# -- Installed, deployed again, upgraded, not downgraded ---------------------
+check "msiexec /i /qn installs and ends with 0" deployed 0 /i 'C:\package.msi' /qn || true
+check "installed whole in $win_dir: the zip's files, the entry of $v1, the shortcuts" installed_whole "$win_dir" "$v1" ||
+  true
+check "the replay tool beside the installed programs draws as on Linux" draws_as_linux "$win_dir" || true
+check "the same package deployed again ends with 0 and changes nothing" unchanged_by 0 /i 'C:\package.msi' /qn || true
+check "the upgrade to $v2 ends with 0" deployed 0 /i "C:\\$v2.msi" /qn || true
+check "installed whole at $v2, one entry" installed_whole "$win_dir" "$v2" || true
+check "the downgrade to $v1 ends with 1603 and changes nothing" unchanged_by 1603 /i 'C:\package.msi' /qn || true
+
+# -- An upgrade with a face held open ------------------------------------------
+# By another program, for reading with read sharing only (a scanner, a
+# viewer): Windows Installer cannot replace the face, so it puts the new one
+# in place at the next restart and ends with 3010; until then the old face,
+# and the installation draws as it did. The held face is one that the new
+# version changes.
+readonly held_face=NotoSansMonoCJKjp-Regular.otf
+hold() {  # Windows path
+  rm -f "$work/hold.in"
+  mkfifo "$work/hold.in"
+  wine 'C:\hold_file.exe' "$1" <"$work/hold.in" >"$work/hold.out" 2>&1 &
+  hold_pid=$!
+  exec 7>"$work/hold.in"
+  local deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$hold_pid" 2>/dev/null; do
+    grep -q held "$work/hold.out" && return 0
+    sleep 0.1
   done
-  [ -n "$(find "$install_dir/fonts" -type f 2>/dev/null)" ] || { echo "  no fonts"; ok=1; }
-  [ -n "$(find "$install_dir/licences" -type f -name '*.txt' 2>/dev/null)" ] || { echo "  no licences"; ok=1; }
-  return "$ok"
+  echo "the file is not held:"
+  cat "$work/hold.out"
+  return 1
 }
-check "programs, fonts and licences are in $win_dir" files_in_place || true
+let_go() {
+  exec 7>&-
+  wait "$hold_pid" || true
+  hold_pid=""
+}
+whole_after_restart() {  # Windows folder, version
+  wine wineboot -r >"$work/wineboot.log" 2>&1 && settle && installed_whole "$@"
+}
+if check "a face of the installation is held open by another program" hold "$win_dir\\fonts\\$held_face"; then
+  check "the upgrade to $v3 with the face held ends with 0 or 3010" msiexec '0|3010' /i "C:\\$v3.msi" /qn || true
+  check "with the face held, the installation draws as on Linux" draws_as_linux "$win_dir" || true
+  let_go
+  settle || true
+  check "after a restart, installed whole at $v3" whole_after_restart "$win_dir" "$v3" || true
+  check "after a restart, the installation draws as on Linux" draws_as_linux "$win_dir" || true
+fi
 
-# Each shortcut names its program by its window's title and starts it from
-# the install folder.
-shortcuts_in_place() {
-  local p ok=0
-  for p in Morvane Talisse; do
-    if [ ! -f "$menu/$p.lnk" ]; then
-      echo "  missing: $p.lnk"
-      ok=1
-    elif ! grep -qaF "$win_dir\\$p.exe" "$menu/$p.lnk"; then
-      echo "  $p.lnk does not point to $win_dir\\$p.exe"
-      ok=1
-    fi
-  done
-  return "$ok"
-}
-check "Morvane.lnk and Talisse.lnk are in the all-users Start menu" shortcuts_in_place || true
-
-# One value of the uninstall key, from `reg query` output.
-reg_value() {
-  tr -d '\r' <"$work/key.txt" | awk -F '    ' -v name="$1" '$2 == name { print $4 }'
-}
-uninstall_entry() {
-  wine_run key.txt reg query "$key" /reg:64 || { echo "  no key $key"; return 1; }
-  local want got ok=0 name
-  while IFS='=' read -r name want; do
-    got=$(reg_value "$name")
-    if [ "$got" != "$want" ]; then
-      echo "  $name: '$got', expected '$want'"
-      ok=1
-    fi
-  done <<EOF
-DisplayName=$product
-InstallLocation=$win_dir
-UninstallString="$win_dir\\uninstall.exe"
-QuietUninstallString="$win_dir\\uninstall.exe" /S
-EOF
-  [ -n "$(reg_value DisplayVersion)" ] || { echo "  no DisplayVersion"; ok=1; }
-  return "$ok"
-}
-check "the uninstall entry is in the 64-bit registry" uninstall_entry || true
-settle || true
-
-# -- The installed Morvane starts ------------------------------------------
+# -- An upgrade while a course program runs ----------------------------------
+# Windows would have the Restart Manager close Morvane first (a silent run
+# with the default MSIRESTARTMANAGERCONTROL), or replace its files in order
+# at the next restart and end with 3010. Wine has no Restart Manager: it
+# puts the faces that Morvane has mapped in place at the next restart, and
+# ends with 3010. Either way the installation draws as it did until then.
+display=""
 start_xvfb() { xvfb_start "$work" && display=$xvfb_display; }
-
 window=""
 morvane_pid=""
 morvane_shows() {
@@ -206,167 +418,92 @@ morvane_shows() {
   while [ "$SECONDS" -lt "$deadline" ]; do
     window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Morvane$' 2>/dev/null | head -n1) || true
     [ -n "$window" ] && return 0
-    kill -0 "$morvane_pid" 2>/dev/null || { echo "  Morvane ended without a window"; return 1; }
+    kill -0 "$morvane_pid" 2>/dev/null || { echo "Morvane ended without a window"; return 1; }
     sleep 0.2
   done
-  echo "  no window titled Morvane within 60 s"
+  echo "no window titled Morvane within 60 s"
   return 1
 }
-
 # Alt+F4 as a user presses it; with no window manager wine takes it itself
 # and asks the window to close, as its close button would.
 morvane_closes() {
   DISPLAY=$display timeout 10 xdotool windowfocus --sync "$window" || true
   DISPLAY=$display xdotool key --clearmodifiers alt+F4
-  local deadline=$((SECONDS + 30))
+  local deadline=$((SECONDS + 30)) status=0
   while kill -0 "$morvane_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.2
   done
-  if kill -0 "$morvane_pid" 2>/dev/null; then
-    echo "  still running 30 s after Alt+F4"
-    return 1
-  fi
-  local status=0
+  kill -0 "$morvane_pid" 2>/dev/null && { echo "still running 30 s after Alt+F4"; return 1; }
   wait "$morvane_pid" || status=$?
   morvane_pid=""
-  [ "$status" -eq 0 ] || { echo "  exit status $status"; return 1; }
+  [ "$status" -eq 0 ] || { echo "exit status $status"; return 1; }
 }
-
-# -- Nothing changes while Morvane runs --------------------------------------
-# Every file and folder of the installation and the Start menu with their
-# checksums, and the uninstall entry.
-installation_state() {
-  (
-    cd "$drive_c"
-    find "${install_dir#"$drive_c"/}" "${menu#"$drive_c"/}" | LC_ALL=C sort
-    find "${install_dir#"$drive_c"/}" "${menu#"$drive_c"/}" -type f -print0 | LC_ALL=C sort -z | xargs -0 -r sha256sum
-  )
-  wine_run key-now.txt reg query "$key" /reg:64 || echo "no key $key"
-  tr -d '\r' <"$work/key-now.txt"
-}
-# A command line run while Morvane runs ends with the status for a program in
-# use and leaves the installation as it was.
-changes_nothing() {
-  local before after status=0 ok=0
-  before=$(installation_state)
-  run_command_line in-use.log "$1" || status=$?
-  after=$(installation_state)
-  [ "$status" -eq "$status_in_use" ] || { echo "  exit status $status, expected $status_in_use"; ok=1; }
-  if [ "$before" != "$after" ]; then
-    echo "  changed:"
-    diff <(echo "$before") <(echo "$after") | sed 's/^/    /' | head -n 20
-    ok=1
-  fi
+still_runs() { kill -0 "$morvane_pid" 2>/dev/null || { echo "Morvane has ended"; return 1; }; }
+if check "a virtual X server starts" start_xvfb &&
+  check "the installed Morvane shows its window" morvane_shows; then
+  check "the upgrade to $v4 while Morvane runs ends with 0 or 3010" msiexec '0|3010' /i "C:\\$v4.msi" /qn || true
+  check "Morvane runs on through the upgrade" still_runs || true
+  check "with Morvane running, the installation draws as on Linux" draws_as_linux "$win_dir" || true
+  check "Morvane ends when its window is closed" morvane_closes || true
+fi
+[ -z "$morvane_pid" ] || wineserver -k
+settle || true
+# After a restart, Windows would have the installation whole at the new
+# version. Wine deletes the faces that Morvane had mapped as the upgrade
+# wrote them (each face left is the new version's), and the rest is whole.
+whole_but_faces_after_restart() {  # Windows folder, version
+  local folder ok=0 face
+  folder=$(unix_path "$1")
+  wine wineboot -r >"$work/wineboot.log" 2>&1 && settle || return 1
+  diff -r -x fonts "$(payload "$2")" "$folder" || ok=1
+  for face in "$(payload "$2")"/fonts/*; do
+    if [ -e "$folder/fonts/${face##*/}" ]; then
+      cmp "$face" "$folder/fonts/${face##*/}" || ok=1
+    else
+      echo "wine deleted ${face##*/} at the restart"
+    fi
+  done
   return "$ok"
 }
-quiet_uninstall=""
-quiet_uninstall_string() {
-  wine_run key.txt reg query "$key" /reg:64 || { echo "  no key $key"; return 1; }
-  quiet_uninstall=$(reg_value QuietUninstallString)
-  [ -n "$quiet_uninstall" ]
-}
+check "after a restart, $v4's files but the faces that wine deletes" whole_but_faces_after_restart "$win_dir" "$v4" ||
+  true
 
-# -- Japanese on a Japanese system ------------------------------------------
-# Wine takes the user's language from LANG, which needs the locale itself:
-# made into the work folder.
-japanese_locale() { wine_locales "$work/locale" ja_JP; }
-# Started by hand, the program shows its window (titled after the product)
-# with TITLE in its title; Escape cancels it with status 1, changing nothing.
-speaks_japanese() {
-  local program=$1 title=$2 before after pid w="" name="" status=0
-  before=$(installation_state)
-  LC_ALL=ja_JP.UTF-8 LANG=ja_JP.UTF-8 LOCPATH=$work/locale DISPLAY=$display \
-    timeout 120 wine "$program" >"$work/japanese.log" 2>&1 &
-  pid=$!
-  local deadline=$((SECONDS + 60))
-  while [ -z "$w" ] && [ "$SECONDS" -lt "$deadline" ] && kill -0 "$pid" 2>/dev/null; do
-    w=$(DISPLAY=$display xdotool search --onlyvisible --name "^$product" 2>/dev/null | head -n1) || true
-    [ -n "$w" ] || sleep 0.2
-  done
-  if [ -z "$w" ]; then
-    echo "  no window titled $product... within 60 s"
-    kill "$pid" 2>/dev/null
-  else
-    name=$(DISPLAY=$display xdotool getwindowname "$w") || true
-    DISPLAY=$display timeout 10 xdotool windowfocus --sync "$w" || true
-    DISPLAY=$display xdotool key --clearmodifiers Escape
-  fi
-  wait "$pid" || status=$?
-  after=$(installation_state)
-  [ -n "$w" ] || return 1
-  [[ "$name" == *"$title"* ]] || { echo "  its window is titled '$name'"; return 1; }
-  [ "$status" -eq 1 ] || { echo "  exit status $status, expected 1"; return 1; }
-  [ "$before" = "$after" ] || { echo "  the installation changed"; return 1; }
-}
-
-if check "a virtual X server starts" start_xvfb; then
-  if check "the installed Morvane shows a window titled Morvane" morvane_shows; then
-    while IFS='|' read -r what line; do
-      check "with Morvane running, $what changes nothing and ends with $status_in_use" changes_nothing "$line" || true
-    done <<EOF
-setup.exe /S|"C:\setup.exe" /S
-uninstall.exe /S in place|"$win_dir\uninstall.exe" /S _?=$win_dir
-EOF
-    if check "the uninstall entry has a QuietUninstallString" quiet_uninstall_string; then
-      check "with Morvane running, the QuietUninstallString changes nothing and ends with $status_in_use" \
-        changes_nothing "$quiet_uninstall" || true
-    fi
-    check "Morvane ends when its window is closed" morvane_closes || true
-  fi
-  # A Morvane that did not close is ended with the rest.
-  [ -z "$morvane_pid" ] || wineserver -k
-  settle || true
-  if check "a Japanese locale is made" japanese_locale; then
-    while IFS='|' read -r what program title; do
-      check "under a Japanese locale, $what shows its window in Japanese and cancels with 1" \
-        speaks_japanese "$program" "$title" || true
-    done <<EOF
-setup.exe|C:\setup.exe|セットアップ
-uninstall.exe|$win_dir\uninstall.exe|のアンインストール
-EOF
-    settle || true
-  fi
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
-fi
-
-# -- Over the installation, then away ---------------------------------------
-check "with Morvane closed, the installer runs silently over the installation and exits 0" installed || true
-check "programs, fonts and licences are still in $win_dir" files_in_place || true
-
+# -- Away, by the entry's own command -----------------------------------------
 uninstalled() {
-  [ -n "$quiet_uninstall" ] || quiet_uninstall_string || return 1
-  run_command_line uninstall.log "$quiet_uninstall" || { echo "  uninstaller exit status $?"; return 1; }
-  settle || { echo "  still running after 90 s"; return 1; }
+  local command
+  command=$(entries | cut -d'|' -f3)
+  [[ "$command" == "MsiExec.exe /X{"* ]] || { echo "the entry's UninstallString is '$command'"; return 1; }
+  ends_with 0 "$command /qn" && settle
 }
-check "the QuietUninstallString runs silently to its end and exits 0" uninstalled || true
-
-folder_gone() {
-  [ ! -e "$install_dir" ] && return 0
-  echo "  left behind:"
-  find "$install_dir" | sed "s|^$drive_c/|    C:/|"
+absent() {  # Windows folder
+  [ ! -e "$(unix_path "$1")" ] && return 0
+  echo "there:"
+  find "$(unix_path "$1")"
   return 1
 }
-check "$win_dir is gone" folder_gone || true
-
-shortcuts_gone() {
+nothing_left() {  # Windows folder
   local left
-  left=$(find "$menu" -iname 'Morvane*' -o -iname 'Talisse*')
-  [ -z "$left" ] && return 0
-  printf '  left behind: %s\n' "$left"
+  left=$(installation_state "$1")
+  [ -z "$left" ] && [ ! -e "$(unix_path "$1")" ] && return 0
+  echo "left behind:"
+  echo "$left"
+  find "$(unix_path "$1")" 2>/dev/null
   return 1
 }
-check "the Start-menu shortcuts are gone" shortcuts_gone || true
+check "the entry's UninstallString with /qn ends with 0" uninstalled || true
+check "nothing is left: files, folder, shortcuts, entry" nothing_left "$win_dir" || true
 
-# Read from the parent key, so a failing `reg` cannot pass for a gone key.
-uninstall_entry_gone() {
-  wine_run uninstall-keys.txt reg query "$uninstall_root" /reg:64 || { echo "  cannot read $uninstall_root"; return 1; }
-  if tr -d '\r' <"$work/uninstall-keys.txt" | grep -qxF "${key/#HKLM/HKEY_LOCAL_MACHINE}"; then
-    echo "  still there: $key"
-    return 1
-  fi
-}
-check "the uninstall entry is gone" uninstall_entry_gone || true
+# -- Elsewhere, and upgraded where it is ----------------------------------------
+# Another drive and a folder with spaces and an ampersand; the upgrade is
+# given no INSTALLDIR, and goes where the installed version is.
+readonly elsewhere='D:\Courses & Classes\Morvane and Talisse'
+check "msiexec /i /qn INSTALLDIR=\"$elsewhere\" ends with 0" \
+  deployed 0 /i 'C:\package.msi' /qn "INSTALLDIR=\"$elsewhere\"" || true
+check "installed whole at $v1 in $elsewhere" installed_whole "$elsewhere" "$v1" || true
+check "the upgrade to $v2 ends with 0" deployed 0 /i "C:\\$v2.msi" /qn || true
+check "installed whole at $v2 in $elsewhere" installed_whole "$elsewhere" "$v2" || true
+check "nothing in $win_dir" absent "$win_dir" || true
+check "the entry's UninstallString with /qn ends with 0" uninstalled || true
+check "nothing is left in $elsewhere" nothing_left "$elsewhere" || true
 
 finish

@@ -3,19 +3,21 @@
 # carries an icon of its own at every size Windows asks for (its first icon,
 # which Explorer, the shortcuts, the uninstall entry and the window show),
 # version information naming the product, the program and the one version
-# that the installer carries too, and a well-formed manifest (run as the
-# user, the Windows versions it was made for, per-monitor DPI awareness with
-# its fallback, the common controls of the system's own look).
-#   resources_test.sh ZIP SETUP VERSION
-# Reads the files' resources with icoutils (scripts/install-deps.sh wine).
+# that the Windows Installer package carries too, and a well-formed manifest
+# (run as the user, the Windows versions it was made for, per-monitor DPI
+# awareness with its fallback, the common controls of the system's own
+# look).
+#   resources_test.sh ZIP PACKAGE VERSION
+# Reads the files' resources with icoutils and the package with msitools
+# (scripts/install-deps.sh wine).
 set -euo pipefail
 
 if [ $# -ne 3 ] || [ ! -f "$1" ] || [ ! -f "$2" ]; then
-  echo "usage: resources_test.sh ZIP SETUP VERSION" >&2
+  echo "usage: resources_test.sh ZIP PACKAGE VERSION" >&2
   exit 2
 fi
 zip=$(readlink -f "$1")
-setup=$(readlink -f "$2")
+package=$(readlink -f "$2")
 version=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/resources-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -108,9 +110,9 @@ if [ -f "$work/Morvane.ico" ] && [ -f "$work/Talisse.ico" ] && cmp -s "$work/Mor
   fail "Morvane and Talisse have the same icon"
 fi
 
-# One version: the installer's is the programs'.
-setup_version=$(version_strings "$setup" | sed -n 's/^ProductVersion=//p')
-[ "$setup_version" = "$version" ] || fail "the installer's version is '$setup_version', not $version"
+# One version: the package's is the programs'.
+package_version=$(msiinfo export "$package" Property | tr -d '\r' | awk -F '\t' '$1 == "ProductVersion" { print $2 }')
+[ "$package_version" = "$version" ] || fail "the package's version is '$package_version', not $version"
 
 [ "$failures" -eq 0 ] && echo "ok: both programs carry their icon, version information and manifest"
 exit $((failures > 0))
