@@ -389,11 +389,19 @@ let_go() {
   wait "$hold_pid" || true
   hold_pid=""
 }
+held_face_waits() {  # Windows folder
+  local folder
+  folder=$(unix_path "$1")
+  # (The new face waits beside it under a name of Windows Installer's.)
+  diff -r -x "$held_face" -x 'msi*.tmp' "$(payload "$v3")" "$folder" &&
+    cmp "$(payload "$v2")/fonts/$held_face" "$folder/fonts/$held_face"
+}
 whole_after_restart() {  # Windows folder, version
   wine wineboot -r >"$work/wineboot.log" 2>&1 && settle && installed_whole "$@"
 }
 if check "a face of the installation is held open by another program" hold "$win_dir\\fonts\\$held_face"; then
   check "the upgrade to $v3 with the face held ends with 0 or 3010" msiexec '0|3010' /i "C:\\$v3.msi" /qn || true
+  check "until the restart, the held face is $v2's and the rest $v3's" held_face_waits "$win_dir" || true
   check "with the face held, the installation draws as on Linux" draws_as_linux "$win_dir" || true
   let_go
   settle || true
