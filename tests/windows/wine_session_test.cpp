@@ -1,6 +1,7 @@
 // The Windows session's end with the course programs among others: every
 // program is told and ends, the course's with status 0 as a close of their
-// window ends them, and the session's end goes through to the last.
+// window ends them, and the session's end goes through to the last. Told
+// alone, by a tool that ends no process, a course program ends by itself.
 #include "tests/windows/wine_fixture.h"
 
 namespace {
@@ -9,6 +10,33 @@ using namespace window_test;
 
 class WineSessionTest : public WineDesktopTest {
 protected:
+    struct Open {
+        std::string program, file;
+        bool course;
+        Child child;
+    };
+
+    // Starts the program and waits for its window and, for a course
+    // program, for its page: it then waits for a key, as it does most of its
+    // time.
+    void open(Open& p) {
+        start_under_wine(p.child, p.program);
+        const Window w = program_window(p.file);
+        ASSERT_NE(w, 0u) << "no window of " << p.file << ": " << fate(p.child, p.program);
+        if (p.course) {
+            ASSERT_TRUE(shows_page(w)) << p.file << " shows no page";
+        }
+    }
+
+    // Expects the program to end with status 0 within `limit`, which only
+    // catches a hang.
+    void expect_ends(Open& p, std::chrono::milliseconds limit) {
+        const auto status = p.child.wait_for_exit(limit);
+        EXPECT_EQ(status, std::optional(0)) << p.file << (status ? " ended with another status" : " still runs")
+                                            << " after the session's end; wine said:\n"
+                                            << file_text(wine_errors(p.program));
+    }
+
     // The managed window of the program whose file is `file`
     // ("notepad.exe"), as wine names its class: found whatever the language
     // of its title.
@@ -28,24 +56,14 @@ TEST_F(WineSessionTest, EveryProgramEndsAsTheSessionEnds) {
     // Another program's window between the two course programs': the
     // session's end tells each program's windows in turn, and must come
     // past the first course program to reach the others.
-    struct Open {
-        std::string program, file;
-        bool course;
-        Child child;
-    };
     Open opened[] = {
         {zip_program("Morvane"), "morvane.exe", true, {}},
         {"notepad", "notepad.exe", false, {}},
         {zip_program("Talisse"), "talisse.exe", true, {}},
     };
     for (Open& p : opened) {
-        start_under_wine(p.child, p.program);
-        const Window w = program_window(p.file);
-        ASSERT_NE(w, 0u) << "no window of " << p.file << ": " << fate(p.child, p.program);
-        // A course program waits for a key, as it does most of its time.
-        if (p.course) {
-            ASSERT_TRUE(shows_page(w)) << p.file << " shows no page";
-        }
+        open(p);
+        if (HasFatalFailure()) return;
     }
 
     Child session_end;
@@ -57,17 +75,37 @@ TEST_F(WineSessionTest, EveryProgramEndsAsTheSessionEnds) {
         return std::max<std::chrono::milliseconds>(
             std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()), 100ms);
     };
-    for (Open& p : opened) {
-        const auto status = p.child.wait_for_exit(left());
-        EXPECT_EQ(status, std::optional(0)) << p.file << (status ? " ended with another status" : " still runs")
-                                            << " after the session's end; wine said:\n"
-                                            << file_text(wine_errors(p.program));
-    }
+    for (Open& p : opened) expect_ends(p, left());
     const auto ended = session_end.wait_for_exit(left());
     std::printf("All ended %.2f s after the session's end began\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
     EXPECT_EQ(ended, std::optional(0)) << "the session's end " << (ended ? "failed" : "still waits") << "; wine said:\n"
                                        << file_text(wine_errors("wineboot"));
+}
+
+// Wine's session's end goes on to end every process it told, with status 0,
+// as Windows may: the test above cannot tell a course program that ends by
+// itself from one that waits to be ended. The tool tells the program's
+// windows as wine does and ends nothing, so the program has to.
+TEST_F(WineSessionTest, ACourseProgramToldTheSessionEndsEndsByItself) {
+    // Into C:, as the prefix has no drive for the rest of this machine.
+    std::filesystem::copy_file(END_SESSION_TOOL, prefix_ + "/drive_c/end_session.exe");
+    Open course[] = {
+        {zip_program("Morvane"), "morvane.exe", true, {}},
+        {zip_program("Talisse"), "talisse.exe", true, {}},
+    };
+    for (Open& p : course) {
+        open(p);
+        if (HasFatalFailure()) return;
+        Child tool;
+        start_under_wine(tool, "C:\\end_session.exe", {p.file});
+        // The bounds only catch a hang.
+        const auto told = tool.wait_for_exit(60s);
+        ASSERT_EQ(told, std::optional(0))
+            << "the tool " << (told ? "failed" : "still waits") << " on " << p.file << "; it and wine said:\n"
+            << file_text(wine_errors("end_session.exe"));
+        expect_ends(p, 60s);
+    }
 }
 
 }  // namespace
