@@ -5,6 +5,7 @@
 #   install-deps.sh            the Linux build, its fonts and tests
 #   install-deps.sh windows    also what the Windows package is made with
 #   install-deps.sh wine       also what the Windows programs are tested under
+#   install-deps.sh bench      also what bench/against.sh measures with
 set -euo pipefail
 packages=(
   # build
@@ -32,6 +33,8 @@ for group in "$@"; do
     # their resources (icon, version information, manifest) are read with
     # icoutils, and the Windows Installer package with msitools
     wine) packages+=(wine wine64 openbox libxtst-dev xdotool unzip icoutils locales msitools) ;;
+    # a program's peak resident memory, as GNU time reads it
+    bench) packages+=(time) ;;
     *) echo "install-deps.sh: unknown group $group" >&2; exit 2 ;;
   esac
 done

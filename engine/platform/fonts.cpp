@@ -123,6 +123,17 @@ FaceSource source_of(Face face, bool bold, bool italic) {
     return s;
 }
 
+// Opens the file a face is drawn from with FreeType; nullptr where it
+// cannot, with why in `why`. The caller holds the fonts' lock.
+FT_Face open_source(const FaceSource& source, std::string& why) {
+    Fonts& fs = fonts();
+    if (!fs.library && FT_Init_FreeType(&fs.library) != 0) {
+        why = "FreeType cannot start";
+        return nullptr;
+    }
+    return open_face(fs.library, source.file, why);
+}
+
 // Loads (once) the face for a font state.
 Loading& loading(Face face, bool bold, bool italic) {
     std::lock_guard lock(fonts_mutex());
@@ -130,16 +141,12 @@ Loading& loading(Face face, bool bold, bool italic) {
     const auto key = std::make_tuple(static_cast<int>(face), bold, italic);
     if (auto it = fs.faces.find(key); it != fs.faces.end()) return it->second;
     Loading& l = fs.faces[key];
-    if (!fs.library && FT_Init_FreeType(&fs.library) != 0) {
-        l.trouble = "FreeType cannot start";
-        return l;
-    }
     l.source = source_of(face, bold, italic);
     if (l.source.file.path.empty()) {
         l.trouble = "it is not installed";
         return l;
     }
-    FT_Face face_handle = open_face(fs.library, l.source.file, l.trouble);
+    FT_Face face_handle = open_source(l.source, l.trouble);
     if (!face_handle) return l;
     l.font.ft = face_handle;
     l.font.cairo = cairo_ft_font_face_create_for_ft_face(face_handle, FT_LOAD_NO_HINTING);
@@ -452,8 +459,7 @@ std::string style_name(const FontSpec& sp, bool bold, bool italic) {
 
 // Why a loaded face cannot draw the course's characters: the glyph of one
 // of them is not in it, or cannot be loaded from it. "" when they can be.
-std::string glyph_trouble(const LoadedFont& font, const char* samples) {
-    FT_Face face = ft(font);
+std::string glyph_trouble(FT_Face face, const char* samples) {
     for (const char* p = samples; *p;) {
         const int n = (*p & 0x80) == 0 ? 1 : (*p & 0xE0) == 0xC0 ? 2 : (*p & 0xF0) == 0xE0 ? 3 : 4;
         const std::string c(p, static_cast<size_t>(n));
@@ -468,6 +474,25 @@ std::string glyph_trouble(const LoadedFont& font, const char* samples) {
             return "the glyph of " + c + " has no outline: the file is damaged or cut short";
     }
     return "";
+}
+
+// Why the file a face is drawn from cannot draw the course's characters; ""
+// when it can. A face the drawing holds already is asked as it is; any other
+// is opened as the drawing opens it and let go of again, its view of the
+// file with it: most pages draw with only a few of the faces, and the
+// drawing opens each again when it first wants it. So the check keeps
+// nothing, and holds one face at a time.
+std::string source_trouble(const FaceSource& source, const char* samples) {
+    for (const auto& [key, l] : fonts().faces) {
+        if (l.source.file.path != source.file.path || l.source.file.index != source.file.index) continue;
+        return l.font.ft ? glyph_trouble(ft(l.font), samples) : l.trouble;
+    }
+    std::string why;
+    FT_Face face = open_source(source, why);
+    if (!face) return why;
+    why = glyph_trouble(face, samples);
+    FT_Done_Face(face);
+    return why;
 }
 
 }  // namespace
@@ -498,9 +523,7 @@ std::optional<Notice> check_fonts() {
                 const FaceSource source = source_of(face, bold, italic);
                 // (A family with no file at all is told as missing above.)
                 if (source.file.path.empty() || !checked.insert({source.file.path, source.file.index}).second) continue;
-                Loading& l = loading(face, bold, italic);
-                std::string why = l.trouble;
-                if (why.empty()) why = glyph_trouble(l.font, sp->samples);
+                const std::string why = source_trouble(source, sp->samples);
                 if (why.empty()) continue;
                 const Notice remedy = font_remedy(sp->package, false);
                 const std::string name = style_name(*sp, source.bold, source.italic);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
+#include <string>
 
 #include "engine/platform/runtime.h"
 #include "engine/platform/screen.h"
@@ -275,6 +278,31 @@ TEST(Clock, TimeOfDay) {
 TEST(Fonts, EveryFaceIsInstalled) {
     const auto missing = plat::check_fonts();
     EXPECT_FALSE(missing.has_value()) << missing->english;
+}
+
+// The font files the process has mapped: FreeType maps a face's file while
+// the face is open.
+std::set<std::string> mapped_font_files() {
+    std::set<std::string> files;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const auto slash = line.find('/');
+        if (slash == std::string::npos) continue;
+        const std::filesystem::path path = line.substr(slash);
+        if (path.extension() == ".ttf" || path.extension() == ".otf" || path.extension() == ".ttc")
+            files.insert(path.string());
+    }
+    return files;
+}
+
+// The check opens every face and keeps none of them: what the drawing holds
+// stays open for it, and nothing else is left behind.
+TEST(Fonts, TheCheckKeepsNoFaceOpen) {
+    ASSERT_NE(plat::internal::load_font(plat::Face::Gothic, false, false), nullptr);
+    const auto drawn = mapped_font_files();
+    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_FALSE(plat::check_fonts().has_value());
+    EXPECT_EQ(mapped_font_files(), drawn);
 }
 
 }  // namespace
