@@ -85,7 +85,9 @@ check() {
   fi
 }
 finish() {
-  if [ -s "$work/replay.failures" ]; then cat "$work/replay.failures"; fi
+  for log in "$work/replay.failures" "$work/wine.failures"; do
+    if [ -s "$log" ]; then cat "$log"; fi
+  done
   echo "$passed passed, $failed failed"
   [ "$failed" -eq 0 ] && exit 0
   exit 1
@@ -228,6 +230,25 @@ settle() {
   return 1
 }
 
+# On a busy machine wine may fail to reach the prefix's server as a program
+# starts, when the server of the last program is ending just then ("wine
+# client error: ... Connection reset by peer"): nothing of the program has
+# run. Such a start is told in wine.failures, and made once more.
+wine_failed_to_start() {  # file of what wine said
+  grep -q '^wine client error' "$1" || return 1
+  { echo "wine did not start a program; once more:"; cat "$1"; } >>"$work/wine.failures"
+  settle || true
+}
+# Runs one of wine's own programs (reg, wineboot), what it says in LOG.
+wine_tool() {  # log, wine arguments...
+  local log=$1 try
+  shift
+  for try in 1 2; do
+    wine "$@" >"$log" 2>&1 && return 0
+    [ "$try" -eq 1 ] && wine_failed_to_start "$log" || return 1
+  done
+}
+
 # A Windows path's place on this machine.
 unix_path() {  # Windows path
   local path=${1//\\//}
@@ -244,8 +265,13 @@ last_status=""
 windows_command() {  # log, line
   [[ "$2" != *%* ]] || { echo "a % in '$2'"; return 1; }
   printf '@%s\r\n@>C:\\status.txt echo %%ERRORLEVEL%%\r\n' "$2" >"$drive_c/command.bat"
-  rm -f "$drive_c/status.txt"
-  timeout 300 wine cmd /c 'C:\command.bat' >"$work/$1" 2>&1 || true
+  local try
+  for try in 1 2; do
+    rm -f "$drive_c/status.txt"
+    timeout 300 wine cmd /c 'C:\command.bat' >"$work/$1" 2>&1 || true
+    [ ! -f "$drive_c/status.txt" ] && [ "$try" -eq 1 ] && wine_failed_to_start "$work/$1" && continue
+    break
+  done
   last_status=$(tr -dc '0-9' <"$drive_c/status.txt" 2>/dev/null || true)
   [ -n "$last_status" ] || { echo "no status for: $2; wine said:"; cat "$work/$1"; return 1; }
 }
@@ -264,7 +290,7 @@ msiexec() {  # statuses, arguments as written
 # The installed programs' entries of the product: "version|publisher|
 # uninstall command" a line.
 entries() {
-  wine reg query "$uninstall_root" /s /reg:64 >"$work/entries.txt" 2>&1 || return 1
+  wine_tool "$work/entries.txt" reg query "$uninstall_root" /s /reg:64 || return 1
   tr -d '\r' <"$work/entries.txt" | awk -F '    ' -v product="$product" '
     function flush() { if (name == product) print version "|" publisher "|" uninstall }
     /^HKEY_/ { flush(); name = version = publisher = uninstall = ""; next }
@@ -276,7 +302,8 @@ entries() {
 }
 # The folder that the package keeps for upgrades.
 kept_folder() {
-  wine reg query "$own_key" /v InstallDir /reg:64 2>/dev/null | tr -d '\r' | awk -F '    ' '$2 == "InstallDir" { print $4 }'
+  wine_tool "$work/kept.txt" reg query "$own_key" /v InstallDir /reg:64 || return 0
+  tr -d '\r' <"$work/kept.txt" | awk -F '    ' '$2 == "InstallDir" { print $4 }'
 }
 
 # Windows puts a per-machine package's shortcuts in the all-users Start
@@ -370,15 +397,21 @@ check "the downgrade to $v1 ends with 1603 and changes nothing" unchanged_by 160
 # version changes.
 readonly held_face=NotoSansMonoCJKjp-Regular.otf
 hold() {  # Windows path
-  rm -f "$work/hold.in"
-  mkfifo "$work/hold.in"
-  wine 'C:\hold_file.exe' "$1" <"$work/hold.in" >"$work/hold.out" 2>&1 &
-  hold_pid=$!
-  exec 7>"$work/hold.in"
-  local deadline=$((SECONDS + 60))
-  while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$hold_pid" 2>/dev/null; do
+  local try deadline
+  for try in 1 2; do
+    rm -f "$work/hold.in"
+    mkfifo "$work/hold.in"
+    wine 'C:\hold_file.exe' "$1" <"$work/hold.in" >"$work/hold.out" 2>&1 &
+    hold_pid=$!
+    exec 7>"$work/hold.in"
+    deadline=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$hold_pid" 2>/dev/null; do
+      grep -q held "$work/hold.out" && return 0
+      sleep 0.1
+    done
     grep -q held "$work/hold.out" && return 0
-    sleep 0.1
+    let_go
+    [ "$try" -eq 1 ] && wine_failed_to_start "$work/hold.out" || break
   done
   echo "the file is not held:"
   cat "$work/hold.out"
@@ -397,7 +430,7 @@ held_face_waits() {  # Windows folder
     cmp "$(payload "$v2")/fonts/$held_face" "$folder/fonts/$held_face"
 }
 whole_after_restart() {  # Windows folder, version
-  wine wineboot -r >"$work/wineboot.log" 2>&1 && settle && installed_whole "$@"
+  wine_tool "$work/wineboot.log" wineboot -r && settle && installed_whole "$@"
 }
 if check "a face of the installation is held open by another program" hold "$win_dir\\fonts\\$held_face"; then
   check "the upgrade to $v3 with the face held ends with 0 or 3010" msiexec '0|3010' /i "C:\\$v3.msi" /qn || true
@@ -420,16 +453,27 @@ start_xvfb() { xvfb_start "$work" && display=$xvfb_display; }
 window=""
 morvane_pid=""
 morvane_shows() {
-  DISPLAY=$display wine "$win_dir\\Morvane.exe" >"$work/morvane.log" 2>&1 &
-  morvane_pid=$!
-  local deadline=$((SECONDS + 60))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Morvane$' 2>/dev/null | head -n1) || true
-    [ -n "$window" ] && return 0
-    kill -0 "$morvane_pid" 2>/dev/null || { echo "Morvane ended without a window"; return 1; }
-    sleep 0.2
+  local try deadline
+  for try in 1 2; do
+    DISPLAY=$display wine "$win_dir\\Morvane.exe" >"$work/morvane.log" 2>&1 &
+    morvane_pid=$!
+    deadline=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+      window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Morvane$' 2>/dev/null | head -n1) || true
+      [ -n "$window" ] && return 0
+      kill -0 "$morvane_pid" 2>/dev/null || break
+      sleep 0.2
+    done
+    if kill -0 "$morvane_pid" 2>/dev/null; then
+      echo "no window titled Morvane within 60 s"
+      return 1
+    fi
+    wait "$morvane_pid" || true
+    morvane_pid=""
+    [ "$try" -eq 1 ] && wine_failed_to_start "$work/morvane.log" || break
   done
-  echo "no window titled Morvane within 60 s"
+  echo "Morvane ended without a window:"
+  cat "$work/morvane.log"
   return 1
 }
 # Alt+F4 as a user presses it; with no window manager wine takes it itself
@@ -462,7 +506,7 @@ settle || true
 whole_but_faces_after_restart() {  # Windows folder, version
   local folder ok=0 face
   folder=$(unix_path "$1")
-  wine wineboot -r >"$work/wineboot.log" 2>&1 && settle || return 1
+  wine_tool "$work/wineboot.log" wineboot -r && settle || return 1
   diff -r -x fonts "$(payload "$2")" "$folder" || ok=1
   for face in "$(payload "$2")"/fonts/*; do
     if [ -e "$folder/fonts/${face##*/}" ]; then
