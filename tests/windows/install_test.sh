@@ -170,6 +170,7 @@ next_version() {  # version, step
 readonly v1=$version v2=$(next_version "$version" 1) v3=$(next_version "$version" 2) v4=$(next_version "$version" 3)
 payload() { echo "$work/payload-$1/$product"; }
 unzip -q "$zip" -d "$work/payload-$v1"
+property "$package" ProductCode >"$work/$v1.msi.code"
 wrestool -x --type=14 "$(payload "$v1")/Morvane.exe" -o "$work/morvane.ico"
 build() {  # version, folder, package
   "$msi_sh" "$2" "$1" "$work/morvane.ico" "$3" >"$3.code"
@@ -192,11 +193,11 @@ codes() {
   upgrade_code=$(property "$package" UpgradeCode)
   for v in "$v2" "$v3" "$v4"; do
     [ "$(property "$work/$v.msi" UpgradeCode)" = "$upgrade_code" ] || { echo "$v has another UpgradeCode"; ok=1; }
-    [ "$(cat "$work/$v.msi.code")" != "$(property "$package" ProductCode)" ] ||
+    [ "$(cat "$work/$v.msi.code")" != "$(cat "$work/$v1.msi.code")" ] ||
       { echo "$v has $v1's ProductCode"; ok=1; }
   done
   build "$v1" "$(payload "$v1")" "$work/again.msi"
-  [ "$(cat "$work/again.msi.code")" = "$(property "$package" ProductCode)" ] ||
+  [ "$(cat "$work/again.msi.code")" = "$(cat "$work/$v1.msi.code")" ] ||
     { echo "$v1 built again has another ProductCode"; ok=1; }
   return "$ok"
 }
@@ -262,22 +263,22 @@ unix_path() {  # Windows path
 # reads its status whole (wine's own exit status is cut to its low 8 bits):
 # in last_status. Bounded: a window that nobody sees would wait for ever.
 last_status=""
-windows_command() {  # log, line
-  [[ "$2" != *%* ]] || { echo "a % in '$2'"; return 1; }
-  printf '@%s\r\n@>C:\\status.txt echo %%ERRORLEVEL%%\r\n' "$2" >"$drive_c/command.bat"
+windows_command() {  # line
+  [[ "$1" != *%* ]] || { echo "a % in '$1'"; return 1; }
+  printf '@%s\r\n@>C:\\status.txt echo %%ERRORLEVEL%%\r\n' "$1" >"$drive_c/command.bat"
   local try
   for try in 1 2; do
     rm -f "$drive_c/status.txt"
-    timeout 300 wine cmd /c 'C:\command.bat' >"$work/$1" 2>&1 || true
-    [ ! -f "$drive_c/status.txt" ] && [ "$try" -eq 1 ] && wine_failed_to_start "$work/$1" && continue
+    timeout 300 wine cmd /c 'C:\command.bat' >"$work/command.log" 2>&1 || true
+    [ ! -f "$drive_c/status.txt" ] && [ "$try" -eq 1 ] && wine_failed_to_start "$work/command.log" && continue
     break
   done
   last_status=$(tr -dc '0-9' <"$drive_c/status.txt" 2>/dev/null || true)
-  [ -n "$last_status" ] || { echo "no status for: $2; wine said:"; cat "$work/$1"; return 1; }
+  [ -n "$last_status" ] || { echo "no status for: $1; wine said:"; cat "$work/command.log"; return 1; }
 }
 # Runs LINE and expects one of STATUSES ("0" or "0|3010").
 ends_with() {  # statuses, line
-  windows_command command.log "$2" || return 1
+  windows_command "$2" || return 1
   [[ "|$1|" == *"|$last_status|"* ]] && return 0
   echo "status $last_status, not $1: $2"
   grep -a -i -E 'error|return value 3' "$drive_c/msi.log" 2>/dev/null | head -n 20
@@ -336,7 +337,7 @@ installed_whole() {  # Windows folder, version
   local folder ok=0 menu p found
   folder=$(unix_path "$1")
   diff -r "$(payload "$2")" "$folder" || ok=1
-  [ "$(entries)" = "$2|$product|MsiExec.exe /X$(cat "$work/$2.msi.code" 2>/dev/null || property "$package" ProductCode)" ] ||
+  [ "$(entries)" = "$2|$product|MsiExec.exe /X$(cat "$work/$2.msi.code")" ] ||
     { echo "the entries are not one of $2:"; entries; ok=1; }
   for p in Morvane Talisse; do
     found=""
@@ -429,8 +430,10 @@ held_face_waits() {  # Windows folder
   diff -r -x "$held_face" -x 'msi*.tmp' "$(payload "$v3")" "$folder" &&
     cmp "$(payload "$v2")/fonts/$held_face" "$folder/fonts/$held_face"
 }
+# Windows restarted, as wine does it: what waited for the restart is done.
+restarted() { wine_tool "$work/wineboot.log" wineboot -r && settle; }
 whole_after_restart() {  # Windows folder, version
-  wine_tool "$work/wineboot.log" wineboot -r && settle && installed_whole "$@"
+  restarted && installed_whole "$@"
 }
 if check "a face of the installation is held open by another program" hold "$win_dir\\fonts\\$held_face"; then
   check "the upgrade to $v3 with the face held ends with 0 or 3010" msiexec '0|3010' /i "C:\\$v3.msi" /qn || true
@@ -506,7 +509,7 @@ settle || true
 whole_but_faces_after_restart() {  # Windows folder, version
   local folder ok=0 face
   folder=$(unix_path "$1")
-  wine_tool "$work/wineboot.log" wineboot -r && settle || return 1
+  restarted || return 1
   diff -r -x fonts "$(payload "$2")" "$folder" || ok=1
   for face in "$(payload "$2")"/fonts/*; do
     if [ -e "$folder/fonts/${face##*/}" ]; then
