@@ -2,7 +2,10 @@
 // runtime.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -295,14 +298,43 @@ std::set<std::string> mapped_font_files() {
     return files;
 }
 
-// The check opens every face and keeps none of them: what the drawing holds
-// stays open for it, and nothing else is left behind.
-TEST(Fonts, TheCheckKeepsNoFaceOpen) {
-    ASSERT_NE(plat::internal::load_font(plat::Face::Gothic, false, false), nullptr);
+// Draws with one face, then checks the faces: what the check leaves mapped
+// beyond that one face goes to standard error, and the process ends with 1.
+[[noreturn]] void check_after_drawing() {
+    const auto say = [](const char* what, const std::set<std::string>& files) {
+        std::fprintf(stderr, "%s:\n", what);
+        for (const std::string& file : files) std::fprintf(stderr, "  %s\n", file.c_str());
+    };
+    if (plat::internal::load_font(plat::Face::Gothic, false, false) == nullptr) {
+        std::fprintf(stderr, "the Gothic face cannot be drawn\n");
+        _exit(1);
+    }
     const auto drawn = mapped_font_files();
-    ASSERT_EQ(drawn.size(), 1u);
-    ASSERT_FALSE(plat::check_fonts().has_value());
-    EXPECT_EQ(mapped_font_files(), drawn);
+    if (drawn.size() != 1) {
+        say("mapped once one face is drawn", drawn);
+        _exit(1);
+    }
+    if (plat::check_fonts().has_value()) {
+        std::fprintf(stderr, "the check found a face missing or damaged\n");
+        _exit(1);
+    }
+    const auto checked = mapped_font_files();
+    if (checked != drawn) {
+        say("mapped before the check", drawn);
+        say("mapped after it", checked);
+        _exit(1);
+    }
+    _exit(0);
+}
+
+// The check opens every face and keeps none of them: what the drawing holds
+// stays open for it, and nothing else is left behind. In a process of its
+// own, which gtest starts afresh for the test alone: there nothing has drawn
+// before, while in this one the faces that other tests drew with stay open
+// and would hide the faces the check kept.
+TEST(Fonts, TheCheckKeepsNoFaceOpen) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(check_after_drawing(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -198,7 +198,8 @@ inline int ignore_x_errors(Display*, XErrorEvent*) { return 0; }
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(kMorvane)) GTEST_SKIP() << "Morvane is not built";
+        for (const std::string& program : programs_)
+            if (!std::filesystem::exists(program)) GTEST_SKIP() << program << " is not built";
         const auto xvfb = find_on_path("Xvfb");
         if (!xvfb) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
         // The server's display number is the test's own (from its process
@@ -474,6 +475,9 @@ protected:
     }
 
     Child server_, program_;
+    // The programs of this build that the test starts, which it skips
+    // without.
+    std::vector<std::string> programs_ = {kMorvane};
     // The X server's screen: width x height x depth.
     std::string screen_ = "1366x768x24";
     std::string number_, display_name_;

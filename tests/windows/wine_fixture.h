@@ -31,6 +31,8 @@ protected:
         // A screen larger than the page, as a school's often is: a window
         // that is not maximised stays smaller than it.
         screen_ = "1600x900x24";
+        // The zip's programs run, none of this build's.
+        programs_.clear();
         WindowTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(std::filesystem::exists(kZip)) << kZip << " is not built (scripts/windows.sh builds it)";
@@ -95,7 +97,7 @@ protected:
     // Starts `program` under wine on the test's X server, as `child`, with
     // `arguments`: its Windows path (zip_program), or the name of one of
     // wine's own programs ("notepad").
-    void start_under_wine(Child& child, const std::string& program, std::initializer_list<std::string> arguments = {}) {
+    void start_under_wine(Child& child, const std::string& program, const std::vector<std::string>& arguments = {}) {
         std::vector<const char*> argv{"bash", "-c",
                                       "source " COURSE_SOURCE_DIR
                                       "/tests/windows/wine.sh && WINEDEBUG=err+all exec wine \"$0\" \"$@\"",

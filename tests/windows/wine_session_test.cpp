@@ -1,12 +1,14 @@
 // The Windows session's end with the course programs among others: every
 // program is told and ends, the course's with status 0 as a close of their
 // window ends them, and the session's end goes through to the last. Told
-// alone, by a tool that ends no process, a course program ends by itself.
+// alone, by a tool that ends no process, a course program ends by itself,
+// whether the session ends or the program alone is closed for an upgrade.
 #include "tests/windows/wine_fixture.h"
 
 namespace {
 
 using namespace window_test;
+using window_test::operator<<;  // prints the table rows of this file
 
 class WineSessionTest : public WineDesktopTest {
 protected:
@@ -83,11 +85,28 @@ TEST_F(WineSessionTest, EveryProgramEndsAsTheSessionEnds) {
                                        << file_text(wine_errors("wineboot"));
 }
 
+// How the tool tells the session's end: as the system shuts down, or as the
+// Restart Manager closes the program alone (ENDSESSION_CLOSEAPP), for an
+// installer to replace its files while the session goes on.
+struct ToldCase {
+    const char* name;
+    std::vector<std::string> options;
+};
+
+const ToldCase kToldCases[] = {
+    {"ShutDown", {}},
+    {"ClosedForAnUpgrade", {"--close-app"}},
+};
+
+class ToldAloneTest : public WineSessionTest, public ::testing::WithParamInterface<ToldCase> {};
+
 // Wine's session's end goes on to end every process it told, with status 0,
 // as Windows may: the test above cannot tell a course program that ends by
 // itself from one that waits to be ended. The tool tells the program's
 // windows as wine does and ends nothing, so the program has to.
-TEST_F(WineSessionTest, ACourseProgramToldTheSessionEndsEndsByItself) {
+TEST_P(ToldAloneTest, ACourseProgramToldTheSessionEndsEndsByItself) {
+    ASSERT_TRUE(std::filesystem::exists(END_SESSION_TOOL))
+        << END_SESSION_TOOL << " is not built (the end_session target builds it)";
     // Into C:, as the prefix has no drive for the rest of this machine.
     std::filesystem::copy_file(END_SESSION_TOOL, prefix_ + "/drive_c/end_session.exe");
     Open course[] = {
@@ -97,8 +116,10 @@ TEST_F(WineSessionTest, ACourseProgramToldTheSessionEndsEndsByItself) {
     for (Open& p : course) {
         open(p);
         if (HasFatalFailure()) return;
+        std::vector<std::string> arguments = GetParam().options;
+        arguments.push_back(p.file);
         Child tool;
-        start_under_wine(tool, "C:\\end_session.exe", {p.file});
+        start_under_wine(tool, "C:\\end_session.exe", arguments);
         // The bounds only catch a hang.
         const auto told = tool.wait_for_exit(60s);
         ASSERT_EQ(told, std::optional(0))
@@ -107,5 +128,7 @@ TEST_F(WineSessionTest, ACourseProgramToldTheSessionEndsEndsByItself) {
         expect_ends(p, 60s);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(WineSessionTest, ToldAloneTest, ::testing::ValuesIn(kToldCases), CaseName());
 
 }  // namespace
