@@ -37,6 +37,10 @@ faces_key=$( {
   sed -n '/^# --- the faces/,/^# --- end of the faces/p' scripts/windows.sh
 } | sha256sum | cut -c1-16)
 faces=$cache_root/faces-$faces_key
+# Another run (from another clone) may be cutting the same faces: one at a
+# time, as with the libraries.
+exec 9>"$cache_root/.lock"
+flock 9
 if [ ! -f "$faces/.complete" ]; then
   echo "windows.sh: cutting the faces down into $faces" >&2
   rm -rf "$faces"
@@ -74,6 +78,7 @@ EOF
   rm "$faces/unicodes.txt"
   touch "$faces/.complete"
 fi
+exec 9>&-
 # --- end of the faces --------------------------------------------------------
 
 cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCOURSE_WINDOWS_PREFIX="$prefix" \
