@@ -26,22 +26,18 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/msi.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# Every file but the two programs, which package.wxs names itself (their
-# shortcuts hang on them), as components under the install folder.
-find "$folder" -type f ! -path "$folder/Morvane.exe" ! -path "$folder/Talisse.exe" | LC_ALL=C sort >"$work/files"
-wixl-heat --win64 -p "$folder/" --directory-ref INSTALLDIR --component-group Payload --var var.Stage <"$work/files" \
-  >"$work/payload.wxs"
-
-upgrade_code=$(sed -nE 's/.*UpgradeCode="([0-9A-F-]{36})".*/\1/p' "$here/package.wxs")
+upgrade_code=$(sed -nE 's/.*define UpgradeCode = "([0-9A-F-]{36})".*/\1/p' "$here/package.wxs")
 [ -n "$upgrade_code" ] || { echo "msi.sh: no UpgradeCode in package.wxs" >&2; exit 1; }
 # A name-based UUID: the same name in the same namespace, the same code.
 code() { python3 -c 'import sys, uuid; print(str(uuid.uuid5(uuid.UUID(sys.argv[1]), sys.argv[2])).upper())' "$@"; }
 product_code=$(code "$upgrade_code" "product $version")
+# Everything the tables and the cabinet are made from, and nothing of where
+# they are made: the same sources, the same package code, wherever built.
 sources=$( {
   echo "$version"
   (cd "$folder" && find . -type f -print0 | LC_ALL=C sort -z | xargs -0 sha256sum)
   sha256sum <"$icon"
-  sha256sum "$here/package.wxs" "$here/msi.sh" | cut -d' ' -f1
+  sha256sum "$here/package.wxs" "$here/msi.sh" "$here/payload.py" | cut -d' ' -f1
   wixl --version
 } | sha256sum | cut -c1-64)
 package_code=$(code "$upgrade_code" "package $sources")
@@ -52,9 +48,46 @@ package_code=$(code "$upgrade_code" "package $sources")
 cp -r "$folder" "$work/stage"
 find "$work/stage" -exec touch -h -d 1980-01-01T00:00:00Z {} +
 cp "$icon" "$work/icon.ico"
+# Every file but the two programs, which package.wxs names itself (their
+# shortcuts hang on them), as components under the install folder.
+python3 "$here/payload.py" wxs "$work/stage" Morvane.exe Talisse.exe >"$work/payload.wxs"
 (cd "$work" && wixl -a x64 -D Version="$version" -D ProductCode="$product_code" -D Stage=stage -D Icon=icon.ico \
-  -D Win64=yes -o package.msi "$here/package.wxs" payload.wxs)
+  -o package.msi "$here/package.wxs" payload.wxs)
+
+# What wixl cannot write, set in its tables with msibuild.
+field() {  # table, key, column number: the value
+  msiinfo export "$work/package.msi" "$1" | tr -d '\r' | awk -F '\t' -v key="$2" -v n="$3" 'NR > 3 && $1 == key { print $n }'
+}
+queries=()
+# The database in code page 932 (wixl leaves it neutral), so that it holds
+# the Japanese message; msibuild writes its strings in that code page.
+printf '\r\n\r\n932\t_ForceCodepage\r\n' >"$work/_ForceCodepage.idt"
+# The downgrade's message in Japanese, the English beneath, as the programs'
+# own messages are.
+english=$(field LaunchCondition "NOT WIX_DOWNGRADE_DETECTED" 2)
+japanese="新しいバージョンの Morvane and Talisse がインストールされています。この古いバージョンをインストールするには、先に新しいバージョンをアンインストールしてください。"
+[ -n "$english" ] || { echo "msi.sh: no downgrade message in the package" >&2; exit 1; }
+queries+=("UPDATE \`LaunchCondition\` SET \`Description\` = '$japanese
+
+$english' WHERE \`Condition\` = 'NOT WIX_DOWNGRADE_DETECTED'")
+# INSTALLDIR passed to an install that runs elevated for a user who is no
+# administrator (AlwaysInstallElevated, an advertised install) is kept only
+# if the property is secure.
+secure=$(field Property SecureCustomProperties 2)
+queries+=("UPDATE \`Property\` SET \`Value\` = 'INSTALLDIR${secure:+;$secure}' WHERE \`Property\` = 'SecureCustomProperties'")
+# The programs as versioned files, with the versions their own version
+# information gives: Windows Installer compares a program already on disk
+# (an unzipped copy, say) by version, and never takes an unversioned one for
+# newer. A versioned file has no hash.
+for program in Morvane Talisse; do
+  file_version=$(python3 "$here/payload.py" file-version "$work/stage/$program.exe")
+  queries+=("UPDATE \`File\` SET \`Version\` = '$file_version' WHERE \`File\` = '$program.exe'"
+            "DELETE FROM \`MsiFileHash\` WHERE \`File_\` = '$program.exe'")
+done
+msibuild "$work/package.msi" -i "$work/_ForceCodepage.idt"
+for query in "${queries[@]}"; do msibuild "$work/package.msi" -q "$query"; done
 # wixl makes up a new package code every time: this one is the sources'.
-msibuild "$work/package.msi" -s "Morvane and Talisse" "Morvane and Talisse" "x64;1033" "{$package_code}"
+# Japanese (1041) is the package's language.
+msibuild "$work/package.msi" -s "Morvane and Talisse" "Morvane and Talisse" "x64;1041" "{$package_code}"
 mv "$work/package.msi" "$output"
 echo "{$product_code}"

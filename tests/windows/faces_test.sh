@@ -29,18 +29,7 @@ cleanup() {
 trap cleanup EXIT
 unset DISPLAY WAYLAND_DISPLAY
 
-passed=0
-failed=0
-check() {  # name command...
-  if "${@:2}" >"$work/check.out" 2>&1; then
-    echo "passed: $1"
-    passed=$((passed + 1))
-  else
-    echo "FAILED: $1"
-    sed 's/^/  /' "$work/check.out"
-    failed=$((failed + 1))
-  fi
-}
+source "$here/checks.sh"
 
 # Wine takes the system's code page from the Unix locale, which must exist:
 # made here, in the test's own folder, nothing of the machine's touched.
@@ -66,13 +55,6 @@ unpack() {  # folder
   cp "$windows_replay" "$WINEPREFIX/drive_c/$1/Morvane and Talisse/"
 }
 course() { printf 'C:\\%s\\Morvane and Talisse' "$1"; }
-
-# The prefix runs in the code page wanted, or the test could pass by chance.
-code_page_is() {  # code page
-  local said
-  said=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>&1 | tr -d '\r')
-  grep -qE "ACP +REG_SZ +$1\$" <<<"$said" || { echo "not code page $1: $said"; return 1; }
-}
 
 same_as_linux() {  # code page, folder
   printf '%s' "$2" | iconv -f UTF-8 -t "CP$1" >/dev/null 2>&1 && { echo "code page $1 holds $2"; return 1; }
@@ -157,31 +139,27 @@ damaged_morvane() {  # folder, face file, what it says...
 # -- A Japanese system: code page 932 ---------------------------------------
 export LC_ALL=ja_JP.UTF-8
 wine_prefix
-check "the Japanese prefix runs in code page 932" code_page_is 932
+check "the Japanese prefix runs in code page 932" wine_code_page_is 932 || true
 for folder in "한국어 교재" "𠮷田学級" "Підручник" "📚 教材"; do
-  check "code page 932, in C:\\$folder: texts and pages as on Linux" same_as_linux 932 "$folder"
+  check "code page 932, in C:\\$folder: texts and pages as on Linux" same_as_linux 932 "$folder" || true
 done
 # A damaged face, in a folder the code page cannot hold: its message names
 # the file by its own name.
 damage "한국어 교재" NotoSansMonoCJKjp-Bold.otf 50
 check "replay.exe with the Gothic bold cut in half" damaged_replay "한국어 교재" NotoSansMonoCJKjp-Bold.otf \
-  "Noto Sans Mono CJK JP Bold" "cannot be loaded" "install the course again"
+  "Noto Sans Mono CJK JP Bold" "cannot be loaded" "install the course again" || true
 check "Morvane.exe with the Gothic bold cut in half" damaged_morvane "한국어 교재" NotoSansMonoCJKjp-Bold.otf \
-  "Noto Sans Mono CJK JP Bold" "cannot be loaded" "install the course again"
+  "Noto Sans Mono CJK JP Bold" "cannot be loaded" "install the course again" || true
 damage "📚 教材" LiberationSerif-Italic.ttf 0
 check "replay.exe with the serif italic emptied" damaged_replay "📚 教材" LiberationSerif-Italic.ttf \
-  "Liberation Serif Italic" "it is empty"
+  "Liberation Serif Italic" "it is empty" || true
 wine_end
 
 # -- An English system: code page 1252 --------------------------------------
 export LC_ALL=en_US.UTF-8
 wine_prefix
-check "the English prefix runs in code page 1252" code_page_is 1252
-check "code page 1252, in C:\\算数の教材: texts and pages as on Linux" same_as_linux 1252 "算数の教材"
+check "the English prefix runs in code page 1252" wine_code_page_is 1252 || true
+check "code page 1252, in C:\\算数の教材: texts and pages as on Linux" same_as_linux 1252 "算数の教材" || true
 wine_end
 
-for log in "$work/replay.failures" "$work/wine-failures"; do
-  if [ -s "$log" ]; then cat "$log"; fi
-done
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+finish "$work/replay.failures" "$work/wine-failures"

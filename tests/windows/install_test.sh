@@ -1,35 +1,43 @@
 #!/usr/bin/env bash
-# The Windows Installer package, read with msiinfo and then deployed under
-# wine as a school's IT would deploy it, silently, in a wine prefix of its
-# own that sees nothing of this machine:
-# - the package: per machine, 64-bit, its properties, the shortcuts starting
-#   in the install folder, Morvane's icon for the entry, no custom action,
-#   the size;
-# - installed: exactly the zip's files, the entry and the shortcuts, and the
-#   replay tool beside the installed programs draws what Linux draws;
+# The Windows Installer package deployed under wine as a school's IT would
+# deploy it, silently, in a wine prefix of its own that sees nothing of this
+# machine (package_test.sh reads what wine does not enforce from its tables):
+# - installed: exactly the zip's files, the entry with its install folder,
+#   the shortcuts, and the replay tool beside the installed programs draws
+#   what Linux draws;
 # - the same package again, an upgrade to a newer version (built here), a
 #   downgrade refused, all by their statuses and what they leave;
 # - an upgrade with a face held open by another program, and one while a
 #   course program runs;
 # - an installation put on another drive with INSTALLDIR, upgraded in place;
 # - the entry's own uninstall command, which leaves nothing.
-#   install_test.sh PACKAGE ZIP LINUX_REPLAY WINDOWS_REPLAY HOLD_FILE VERSION
-# HOLD_FILE is the test's Windows tool that holds a file open. Needs wine
-# (64-bit), wixl and msitools, icoutils, Xvfb and xdotool.
+#   install_test.sh PACKAGE ZIP LINUX_REPLAY WINDOWS_REPLAY HOLD_FILE VERSION LOCALE
+# HOLD_FILE is the test's Windows tool that holds a file open. LOCALE is the
+# system's: ja_JP (Japanese, code page 932) or en_US (English, 1252). Needs
+# wine (64-bit), wixl and msitools, icoutils, Xvfb, xdotool and the
+# locales' sources (`locales`).
 #
 # Windows Installer's statuses: 0 done, 3010 done and the rest at the next
 # restart, 1603 failed (a downgrade among others). Wine's own Windows
-# Installer differs from Windows' where this says so.
+# Installer differs from Windows' where this says so: it has no Restart
+# Manager, and it never rolls back the removal of an older version.
 set -euo pipefail
 
-if [ $# -ne 6 ] || [ ! -f "$1" ] || [ ! -f "$2" ] || [ ! -f "$5" ]; then
-  echo "usage: install_test.sh PACKAGE ZIP LINUX_REPLAY WINDOWS_REPLAY HOLD_FILE VERSION" >&2
+usage() {
+  echo "usage: install_test.sh PACKAGE ZIP LINUX_REPLAY WINDOWS_REPLAY HOLD_FILE VERSION ja_JP|en_US" >&2
   exit 2
-fi
+}
+[ $# -eq 7 ] && [ -f "$1" ] && [ -f "$2" ] && [ -f "$5" ] || usage
+case "$7" in
+  ja_JP) code_page=932 ;;
+  en_US) code_page=1252 ;;
+  *) usage ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 package=$(readlink -f "$1")
 hold_file=$(readlink -f "$5")
 version=$6
+locale=$7
 source "$here/wine.sh"
 replay_test_arguments "$3" "$4" "$2"
 msi_sh=$here/../../scripts/windows/msi.sh
@@ -65,98 +73,14 @@ trap 'exit 143' TERM
 export HOME=$work/home
 unset WINEPREFIX DISPLAY WAYLAND_DISPLAY XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 mkdir -p "$HOME"
+# The system's language and code page, which wine takes from the Unix
+# locale: made here, in the test's own folder.
+export LOCPATH=$work/locales
+wine_locales "$LOCPATH" "$locale"
+export LC_ALL=$locale.UTF-8
 
-passed=0
-failed=0
-# check NAME FUNCTION...: one line for the outcome, counted. It returns the
-# outcome for the checks that depend on it; elsewhere `|| true`, as a
-# failed check is not the end of the run.
-check() {
-  local name=$1
-  shift
-  if "$@" >"$work/check.out" 2>&1; then
-    echo "ok: $name"
-    passed=$((passed + 1))
-  else
-    echo "FAILED: $name"
-    sed 's/^/  /' "$work/check.out"
-    failed=$((failed + 1))
-    return 1
-  fi
-}
-finish() {
-  for log in "$work/replay.failures" "$work/wine.failures"; do
-    if [ -s "$log" ]; then cat "$log"; fi
-  done
-  echo "$passed passed, $failed failed"
-  [ "$failed" -eq 0 ] && exit 0
-  exit 1
-}
-
-# -- The package --------------------------------------------------------------
-# One table of the package, its rows without the two header lines.
-table() {  # msi, table
-  msiinfo export "$1" "$2" | tr -d '\r' | tail -n +4
-}
-property() {  # msi, name
-  table "$1" Property | awk -F '\t' -v name="$2" '$1 == name { print $2 }'
-}
-
-package_properties() {
-  local ok=0 name want got
-  while IFS='=' read -r name want; do
-    got=$(property "$package" "$name")
-    [ "$got" = "$want" ] || { echo "$name is '$got', not '$want'"; ok=1; }
-  done <<EOF
-ProductName=$product
-Manufacturer=$product
-ALLUSERS=1
-ARPNOMODIFY=1
-ARPPRODUCTICON=Morvane.ico
-REBOOT=ReallySuppress
-EOF
-  [[ "$(property "$package" UpgradeCode)" =~ ^\{[0-9A-F-]{36}\}$ ]] || { echo "no UpgradeCode"; ok=1; }
-  msiinfo suminfo "$package" | grep -qx 'Template: x64;1033' || { echo "not a 64-bit package"; ok=1; }
-  return "$ok"
-}
-check "the package: the product, for all users, 64-bit, no Modify, Morvane's icon, no restart of its own" package_properties || true
-
-package_tables() {
-  local ok=0 size
-  # Nothing of ours runs as it installs: Windows Installer's standard actions
-  # do it all.
-  [ -z "$(table "$package" CustomAction)" ] || { echo "custom actions:"; table "$package" CustomAction; ok=1; }
-  # In the 64-bit Program Files, every component 64-bit.
-  table "$package" Directory | grep -qxP 'INSTALLDIR\tProgramFiles64Folder\t[^\t]*Morvane and Talisse' ||
-    { echo "INSTALLDIR is not Program Files\\$product"; ok=1; }
-  table "$package" Component | awk -F '\t' 'int($4 / 256) % 2 == 0 { print "a 32-bit component: " $1; bad = 1 } END { exit bad }' ||
-    ok=1
-  # The shortcuts in the Start menu, each starting its program (not
-  # advertised: a feature as target would be) in the install folder.
-  diff <(table "$package" Shortcut | awk -F '\t' '{ print $2, $3, $5, $12 }' | sort) - <<EOF || ok=1
-ProgramMenuFolder Morvane [#Morvane.exe] INSTALLDIR
-ProgramMenuFolder Talisse [#Talisse.exe] INSTALLDIR
-EOF
-  # A newer version is detected and refused, an older one replaced.
-  table "$package" LaunchCondition | grep -qP '^NOT WIX_DOWNGRADE_DETECTED\tA newer version' ||
-    { echo "no launch condition refusing a downgrade"; ok=1; }
-  # As many files as the zip, each its own component.
-  local files
-  files=$(unzip -Z1 "$zip" | grep -vc '/$')
-  [ "$(table "$package" File | wc -l)" -eq "$files" ] || { echo "not the zip's $files files"; ok=1; }
-  # The entry's icon is Morvane's own.
-  msiinfo extract "$package" Icon.Morvane.ico >"$work/entry.ico"
-  unzip -q -o "$zip" "$product/Morvane.exe" -d "$work/zip-exe"
-  wrestool -x --type=14 "$work/zip-exe/$product/Morvane.exe" -o "$work/exe.ico"
-  icotool -x --width=32 --bit-depth=32 "$work/entry.ico" -o "$work/entry-32.png"
-  icotool -x --width=32 --bit-depth=32 "$work/exe.ico" -o "$work/exe-32.png"
-  cmp -s "$work/entry-32.png" "$work/exe-32.png" || { echo "the entry's icon is not Morvane.exe's"; ok=1; }
-  size=$(stat -c %s "$package")
-  [ "$size" -le $((20 * 1024 * 1024)) ] || { echo "$size bytes, over 20 MB"; ok=1; }
-  return "$ok"
-}
-check "the package's tables: no custom action, the shortcuts, the downgrade refused, the icon, at most 20 MB" \
-  package_tables || true
+source "$here/checks.sh"
+source "$here/tables.sh"
 
 # Newer versions for the upgrades, built here as the package is, of the zip's
 # folder with a licence file changed (so that a file left as it was tells)
@@ -184,7 +108,7 @@ build_version() {  # version, face to change or ""
 built_versions() {
   build_version "$v2" "" && build_version "$v3" NotoSansMonoCJKjp-Regular.otf && build_version "$v4" ""
 }
-check "versions $v2, $v3 and $v4 are built" built_versions || finish
+check "versions $v2, $v3 and $v4 are built" built_versions || finish "$work/wine.failures"
 
 # The same version built again has the same ProductCode, a newer one
 # another, and all the same UpgradeCode.
@@ -219,7 +143,8 @@ made_prefix() {
   for v in "$v2" "$v3" "$v4"; do cp "$work/$v.msi" "$drive_c/$v.msi"; done
   cp "$hold_file" "$drive_c/hold_file.exe"
 }
-check "a wine prefix is made" made_prefix || finish
+check "a wine prefix is made" made_prefix || finish "$work/wine.failures"
+check "the prefix's system runs in code page $code_page" wine_code_page_is "$code_page" || true
 cd "$drive_c"
 
 # Waits until every process of the prefix has ended and the server with
@@ -234,20 +159,23 @@ settle() {
 # On a busy machine wine may fail to reach the prefix's server as a program
 # starts, when the server of the last program is ending just then ("wine
 # client error: ... Connection reset by peer"): nothing of the program has
-# run. Such a start is told in wine.failures, and made once more.
-wine_failed_to_start() {  # file of what wine said
-  grep -q '^wine client error' "$1" || return 1
-  { echo "wine did not start a program; once more:"; cat "$1"; } >>"$work/wine.failures"
+# run. An attempt that failed so is told in wine.failures, and made once
+# more.
+retried() {  # log of what wine said, attempt...
+  local log=$1
+  shift
+  "$@" && return 0
+  grep -q '^wine client error' "$log" 2>/dev/null || return 1
+  { echo "wine did not start a program; once more:"; cat "$log"; } >>"$work/wine.failures"
   settle || true
+  "$@"
 }
 # Runs one of wine's own programs (reg, wineboot), what it says in LOG.
 wine_tool() {  # log, wine arguments...
-  local log=$1 try
-  shift
-  for try in 1 2; do
-    wine "$@" >"$log" 2>&1 && return 0
-    [ "$try" -eq 1 ] && wine_failed_to_start "$log" || return 1
-  done
+  retried "$1" wine_logged "$@"
+}
+wine_logged() {  # log, wine arguments...
+  wine "${@:2}" >"$1" 2>&1
 }
 
 # A Windows path's place on this machine.
@@ -266,15 +194,15 @@ last_status=""
 windows_command() {  # line
   [[ "$1" != *%* ]] || { echo "a % in '$1'"; return 1; }
   printf '@%s\r\n@>C:\\status.txt echo %%ERRORLEVEL%%\r\n' "$1" >"$drive_c/command.bat"
-  local try
-  for try in 1 2; do
-    rm -f "$drive_c/status.txt"
-    timeout 300 wine cmd /c 'C:\command.bat' >"$work/command.log" 2>&1 || true
-    [ ! -f "$drive_c/status.txt" ] && [ "$try" -eq 1 ] && wine_failed_to_start "$work/command.log" && continue
-    break
-  done
+  retried "$work/command.log" batch_ran || true
   last_status=$(tr -dc '0-9' <"$drive_c/status.txt" 2>/dev/null || true)
   [ -n "$last_status" ] || { echo "no status for: $1; wine said:"; cat "$work/command.log"; return 1; }
+}
+# One run of command.bat: done once it has written the status.
+batch_ran() {
+  rm -f "$drive_c/status.txt"
+  timeout 300 wine cmd /c 'C:\command.bat' >"$work/command.log" 2>&1 || true
+  [ -f "$drive_c/status.txt" ]
 }
 # Runs LINE and expects one of STATUSES ("0" or "0|3010").
 ends_with() {  # statuses, line
@@ -289,21 +217,25 @@ msiexec() {  # statuses, arguments as written
 }
 
 # The installed programs' entries of the product: "version|publisher|
-# uninstall command" a line.
+# uninstall command|install folder" a line.
 entries() {
   wine_tool "$work/entries.txt" reg query "$uninstall_root" /s /reg:64 || return 1
   tr -d '\r' <"$work/entries.txt" | awk -F '    ' -v product="$product" '
-    function flush() { if (name == product) print version "|" publisher "|" uninstall }
-    /^HKEY_/ { flush(); name = version = publisher = uninstall = ""; next }
+    function flush() { if (name == product) print version "|" publisher "|" uninstall "|" location }
+    /^HKEY_/ { flush(); name = version = publisher = uninstall = location = ""; next }
     $2 == "DisplayName" { name = $4 }
     $2 == "DisplayVersion" { version = $4 }
     $2 == "Publisher" { publisher = $4 }
     $2 == "UninstallString" { uninstall = $4 }
+    $2 == "InstallLocation" { location = $4 }
     END { flush() }'
 }
-# The folder that the package keeps for upgrades.
+# The folder that the package keeps for upgrades; nothing where the key is
+# not there. Fails where the registry cannot be read.
 kept_folder() {
-  wine_tool "$work/kept.txt" reg query "$own_key" /v InstallDir /reg:64 || return 0
+  wine_tool "$work/software.txt" reg query 'HKLM\Software' /reg:64 || { cat "$work/software.txt"; return 1; }
+  tr -d '\r' <"$work/software.txt" | grep -qixF "HKEY_LOCAL_MACHINE\\Software\\$product" || return 0
+  wine_tool "$work/kept.txt" reg query "$own_key" /v InstallDir /reg:64 || { cat "$work/kept.txt"; return 1; }
   tr -d '\r' <"$work/kept.txt" | awk -F '    ' '$2 == "InstallDir" { print $4 }'
 }
 
@@ -315,7 +247,8 @@ start_menus() {
 }
 
 # Everything an installation is: its files with their checksums, the
-# shortcuts, the entries and the kept folder.
+# shortcuts, the entries and the kept folder. Fails where the registry
+# cannot be read, rather than leave them out.
 installation_state() {  # Windows folder
   local folder
   folder=$(unix_path "$1")
@@ -326,18 +259,17 @@ installation_state() {  # Windows folder
     find "$menu" \( -iname 'Morvane*' -o -iname 'Talisse*' \) -print0 2>/dev/null |
       while IFS= read -r -d '' link; do echo "$link: $(grep -aoE '[A-Z]:\\[^"*?<>|]*\.exe' "$link" | head -n1)"; done
   done
-  entries
-  kept_folder
+  entries && kept_folder
 }
 
 # Installed whole at a version in a Windows folder: exactly its files, byte
-# for byte; one entry, of that version; both shortcuts, to the programs
-# there; and the folder kept for upgrades.
+# for byte; one entry, of that version and that folder; both shortcuts, to
+# the programs there; and the folder kept for upgrades.
 installed_whole() {  # Windows folder, version
   local folder ok=0 menu p found
   folder=$(unix_path "$1")
   diff -r "$(payload "$2")" "$folder" || ok=1
-  [ "$(entries)" = "$2|$product|MsiExec.exe /X$(cat "$work/$2.msi.code")" ] ||
+  [ "$(entries)" = "$2|$product|MsiExec.exe /X$(cat "$work/$2.msi.code")|$1\\" ] ||
     { echo "the entries are not one of $2:"; entries; ok=1; }
   for p in Morvane Talisse; do
     found=""
@@ -370,10 +302,10 @@ deployed() {  # statuses, msiexec arguments
 }
 unchanged_by() {  # statuses, msiexec arguments
   local before after
-  before=$(installation_state "$win_dir")
+  before=$(installation_state "$win_dir") || { echo "$before"; return 1; }
   msiexec "$@" || return 1
   settle || return 1
-  after=$(installation_state "$win_dir")
+  after=$(installation_state "$win_dir") || { echo "$after"; return 1; }
   [ "$before" = "$after" ] && return 0
   echo "the installation changed:"
   diff <(echo "$before") <(echo "$after") | head -n 20
@@ -393,29 +325,31 @@ check "the downgrade to $v1 ends with 1603 and changes nothing" unchanged_by 160
 # -- An upgrade with a face held open ------------------------------------------
 # By another program, for reading with read sharing only (a scanner, a
 # viewer): Windows Installer cannot replace the face, so it puts the new one
-# in place at the next restart and ends with 3010; until then the old face,
-# and the installation draws as it did. The held face is one that the new
-# version changes.
+# in place at the next restart and ends with 3010 (on Windows too, where no
+# Restart Manager closes the program that holds it); until then the old
+# face, and the installation draws as it did. The held face is one that the
+# new version changes.
 readonly held_face=NotoSansMonoCJKjp-Regular.otf
 hold() {  # Windows path
-  local try deadline
-  for try in 1 2; do
-    rm -f "$work/hold.in"
-    mkfifo "$work/hold.in"
-    wine 'C:\hold_file.exe' "$1" <"$work/hold.in" >"$work/hold.out" 2>&1 &
-    hold_pid=$!
-    exec 7>"$work/hold.in"
-    deadline=$((SECONDS + 60))
-    while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$hold_pid" 2>/dev/null; do
-      grep -q held "$work/hold.out" && return 0
-      sleep 0.1
-    done
-    grep -q held "$work/hold.out" && return 0
-    let_go
-    [ "$try" -eq 1 ] && wine_failed_to_start "$work/hold.out" || break
-  done
+  retried "$work/hold.out" held "$1" && return 0
   echo "the file is not held:"
   cat "$work/hold.out"
+  return 1
+}
+# One start of the tool that holds it, until it says so (or has ended).
+held() {  # Windows path
+  rm -f "$work/hold.in"
+  mkfifo "$work/hold.in"
+  wine 'C:\hold_file.exe' "$1" <"$work/hold.in" >"$work/hold.out" 2>&1 &
+  hold_pid=$!
+  exec 7>"$work/hold.in"
+  local deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ] && kill -0 "$hold_pid" 2>/dev/null; do
+    grep -q held "$work/hold.out" && return 0
+    sleep 0.1
+  done
+  grep -q held "$work/hold.out" && return 0
+  let_go
   return 1
 }
 let_go() {
@@ -436,7 +370,7 @@ whole_after_restart() {  # Windows folder, version
   restarted && installed_whole "$@"
 }
 if check "a face of the installation is held open by another program" hold "$win_dir\\fonts\\$held_face"; then
-  check "the upgrade to $v3 with the face held ends with 0 or 3010" msiexec '0|3010' /i "C:\\$v3.msi" /qn || true
+  check "the upgrade to $v3 with the face held ends with 3010" msiexec 3010 /i "C:\\$v3.msi" /qn || true
   check "until the restart, the held face is $v2's and the rest $v3's" held_face_waits "$win_dir" || true
   check "with the face held, the installation draws as on Linux" draws_as_linux "$win_dir" || true
   let_go
@@ -447,36 +381,41 @@ fi
 
 # -- An upgrade while a course program runs ----------------------------------
 # Windows would have the Restart Manager close Morvane first (a silent run
-# with the default MSIRESTARTMANAGERCONTROL), or replace its files in order
-# at the next restart and end with 3010. Wine has no Restart Manager: it
-# puts the faces that Morvane has mapped in place at the next restart, and
-# ends with 3010. Either way the installation draws as it did until then.
+# with the default MSIRESTARTMANAGERCONTROL) and end with 0, or, with it
+# disabled, replace the faces that Morvane has mapped at the next restart
+# and end with 3010. Wine has no Restart Manager and leaves Morvane running;
+# it lets a mapped file be written over, as Windows does not, so it writes
+# the new faces in place and ends with 0 (and, at its restart, deletes the
+# ones that the removal of the older version could not: see below). Either
+# way the installation draws as it did until then.
 display=""
 start_xvfb() { xvfb_start "$work" && display=$xvfb_display; }
 window=""
 morvane_pid=""
 morvane_shows() {
-  local try deadline
-  for try in 1 2; do
-    DISPLAY=$display wine "$win_dir\\Morvane.exe" >"$work/morvane.log" 2>&1 &
-    morvane_pid=$!
-    deadline=$((SECONDS + 60))
-    while [ "$SECONDS" -lt "$deadline" ]; do
-      window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Morvane$' 2>/dev/null | head -n1) || true
-      [ -n "$window" ] && return 0
-      kill -0 "$morvane_pid" 2>/dev/null || break
-      sleep 0.2
-    done
-    if kill -0 "$morvane_pid" 2>/dev/null; then
-      echo "no window titled Morvane within 60 s"
-      return 1
-    fi
-    wait "$morvane_pid" || true
-    morvane_pid=""
-    [ "$try" -eq 1 ] && wine_failed_to_start "$work/morvane.log" || break
+  retried "$work/morvane.log" morvane_window && return 0
+  if [ -n "$morvane_pid" ]; then
+    echo "no window titled Morvane within 60 s"
+  else
+    echo "Morvane ended without a window:"
+    cat "$work/morvane.log"
+  fi
+  return 1
+}
+# One start of Morvane, until its window shows (or it has ended).
+morvane_window() {
+  DISPLAY=$display wine "$win_dir\\Morvane.exe" >"$work/morvane.log" 2>&1 &
+  morvane_pid=$!
+  local deadline=$((SECONDS + 60))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Morvane$' 2>/dev/null | head -n1) || true
+    [ -n "$window" ] && return 0
+    kill -0 "$morvane_pid" 2>/dev/null || break
+    sleep 0.2
   done
-  echo "Morvane ended without a window:"
-  cat "$work/morvane.log"
+  kill -0 "$morvane_pid" 2>/dev/null && return 1
+  wait "$morvane_pid" || true
+  morvane_pid=""
   return 1
 }
 # Alt+F4 as a user presses it; with no window manager wine takes it itself
@@ -496,7 +435,8 @@ morvane_closes() {
 still_runs() { kill -0 "$morvane_pid" 2>/dev/null || { echo "Morvane has ended"; return 1; }; }
 if check "a virtual X server starts" start_xvfb &&
   check "the installed Morvane shows its window" morvane_shows; then
-  check "the upgrade to $v4 while Morvane runs ends with 0 or 3010" msiexec '0|3010' /i "C:\\$v4.msi" /qn || true
+  check "the upgrade to $v4 while Morvane runs ends with 0 (wine writes over mapped faces)" msiexec 0 /i "C:\\$v4.msi" /qn ||
+    true
   check "Morvane runs on through the upgrade" still_runs || true
   check "with Morvane running, the installation draws as on Linux" draws_as_linux "$win_dir" || true
   check "Morvane ends when its window is closed" morvane_closes || true
@@ -504,29 +444,35 @@ fi
 [ -z "$morvane_pid" ] || wineserver -k
 settle || true
 # After a restart, Windows would have the installation whole at the new
-# version. Wine deletes the faces that Morvane had mapped as the upgrade
-# wrote them (each face left is the new version's), and the rest is whole.
-whole_but_faces_after_restart() {  # Windows folder, version
-  local folder ok=0 face
+# version. Wine's gap: the removal of the older version could not delete the
+# faces that Morvane had mapped and left them to be deleted at the restart,
+# and the restart then deletes the new version's faces written in their
+# place. What holds is checked: every file there is the new version's, and
+# all but those faces are there; the faces wine deleted are named.
+every_file_new_after_restart() {  # Windows folder, version
+  local folder ok=0 file deleted=()
   folder=$(unix_path "$1")
   restarted || return 1
-  diff -r -x fonts "$(payload "$2")" "$folder" || ok=1
-  for face in "$(payload "$2")"/fonts/*; do
-    if [ -e "$folder/fonts/${face##*/}" ]; then
-      cmp "$face" "$folder/fonts/${face##*/}" || ok=1
+  while IFS= read -r -d '' file; do
+    file=${file#"$(payload "$2")/"}
+    if [ ! -e "$folder/$file" ]; then
+      [[ "$file" == fonts/* ]] && deleted+=("${file#fonts/}") || { echo "$file is missing"; ok=1; }
     else
-      echo "wine deleted ${face##*/} at the restart"
+      cmp "$(payload "$2")/$file" "$folder/$file" || ok=1
     fi
-  done
+  done < <(find "$(payload "$2")" -type f -print0)
+  diff <(cd "$(payload "$2")" && find . -type f | sort) <(cd "$folder" && find . -type f | sort) | grep '^>' &&
+    { echo "(files that $2 does not have)"; ok=1; }
+  [ "${#deleted[@]}" -eq 0 ] || echo "wine's gap: at the restart it deleted ${deleted[*]}" >>"$work/wine.gaps"
   return "$ok"
 }
-check "after a restart, $v4's files but the faces that wine deletes" whole_but_faces_after_restart "$win_dir" "$v4" ||
-  true
+check "after a restart, every file there is $v4's (wine deletes the faces Morvane had mapped)" \
+  every_file_new_after_restart "$win_dir" "$v4" || true
 
 # -- Away, by the entry's own command -----------------------------------------
 uninstalled() {
   local command
-  command=$(entries | cut -d'|' -f3)
+  command=$(entries | cut -d'|' -f3) || return 1
   [[ "$command" == "MsiExec.exe /X{"* ]] || { echo "the entry's UninstallString is '$command'"; return 1; }
   ends_with 0 "$command /qn" && settle
 }
@@ -538,7 +484,7 @@ absent() {  # Windows folder
 }
 nothing_left() {  # Windows folder
   local left
-  left=$(installation_state "$1")
+  left=$(installation_state "$1") || { echo "$left"; return 1; }
   [ -z "$left" ] && [ ! -e "$(unix_path "$1")" ] && return 0
   echo "left behind:"
   echo "$left"
@@ -561,4 +507,4 @@ check "nothing in $win_dir" absent "$win_dir" || true
 check "the entry's UninstallString with /qn ends with 0" uninstalled || true
 check "nothing is left in $elsewhere" nothing_left "$elsewhere" || true
 
-finish
+finish "$work/replay.failures" "$work/wine.failures" "$work/wine.gaps"

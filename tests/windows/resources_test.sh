@@ -6,7 +6,7 @@
 # that the Windows Installer package carries too, and a well-formed manifest
 # (run as the user, the Windows versions it was made for, per-monitor DPI
 # awareness with its fallback, the common controls of the system's own
-# look).
+# look). The package carries each program as a file of that version.
 #   resources_test.sh ZIP PACKAGE VERSION
 # Reads the files' resources with icoutils and the package with msitools
 # (scripts/install-deps.sh wine).
@@ -22,6 +22,7 @@ version=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/resources-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 unzip -q "$zip" -d "$work"
+source "$(dirname "$0")/tables.sh"
 folder="$work/Morvane and Talisse"
 
 failures=0
@@ -80,6 +81,11 @@ $(cat "$work/diff")"
     fail "$program.exe has no description naming it: $(grep '^FileDescription=' <<<"$strings" || echo none)"
   fixed=$(fixed_version "$exe" || true)
   [ "$fixed" = "$version.0" ] || fail "$program.exe's file version is '$fixed', not $version.0"
+  # Windows Installer compares a program already on disk with the package's
+  # by this version, and takes a file the package gives none as older.
+  in_package=$(table "$package" File | awk -F '\t' -v file="$program.exe" '$1 == file { print $5 }')
+  [ -n "$fixed" ] && [ "$in_package" = "$fixed" ] ||
+    fail "the package gives $program.exe the version '$in_package', not its file version '$fixed'"
 
   # -- The manifest: one, for the process, well formed ----------------------
   manifests=$(wrestool -l --type=24 "$exe")
@@ -111,7 +117,7 @@ if [ -f "$work/Morvane.ico" ] && [ -f "$work/Talisse.ico" ] && cmp -s "$work/Mor
 fi
 
 # One version: the package's is the programs'.
-package_version=$(msiinfo export "$package" Property | tr -d '\r' | awk -F '\t' '$1 == "ProductVersion" { print $2 }')
+package_version=$(property "$package" ProductVersion)
 [ "$package_version" = "$version" ] || fail "the package's version is '$package_version', not $version"
 
 [ "$failures" -eq 0 ] && echo "ok: both programs carry their icon, version information and manifest"

@@ -20,6 +20,10 @@
 #                         makes the Unix locales (ja_JP, en_US) that wine
 #                         takes a system's code page and language from, in
 #                         FOLDER (for LOCPATH)
+#   wine_code_page_is CODE_PAGE
+#                         whether the prefix's system runs in that ANSI code
+#                         page (932 Japanese, 1252 English), as it must for
+#                         a test of that system not to pass by chance
 # Wine's own processes inherit standard output and error and outlive the
 # program, so whoever reads them would wait for those too: the server and
 # the first start run with theirs elsewhere.
@@ -149,4 +153,10 @@ wine_locales() {  # FOLDER LOCALE...
     localedef -i "$locale" -f UTF-8 "$folder/$locale.UTF-8" >"$folder/localedef.log" 2>&1 ||
       { cat "$folder/localedef.log"; return 1; }
   done
+}
+
+wine_code_page_is() {  # CODE_PAGE
+  local said
+  said=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v ACP 2>&1 | tr -d '\r')
+  grep -qE "ACP +REG_SZ +$1\$" <<<"$said" || { echo "not code page $1: $said"; return 1; }
 }
