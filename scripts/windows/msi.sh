@@ -4,9 +4,11 @@
 #   msi.sh FOLDER VERSION ICON OUTPUT
 # The package holds exactly the folder's files. Its ProductCode is made from
 # the version, so each version has its own and the same version always the
-# same one; its package code from everything the package is built from, so
-# the same sources make a package that Windows Installer takes for the same
-# (deployed again, it finds the product installed and leaves it whole).
+# same one. Its tables are made from the files and their paths in the folder,
+# not from where the folder is, and its package code from everything the
+# package is built from: the same sources make a package that Windows
+# Installer takes for the same wherever it was built (deployed again, it
+# finds the product installed and leaves it whole).
 # Prints the ProductCode.
 set -euo pipefail
 if [ $# -ne 4 ] || [ ! -d "$1" ] || [ ! -f "$3" ]; then
@@ -66,15 +68,18 @@ printf '\r\n\r\n932\t_ForceCodepage\r\n' >"$work/_ForceCodepage.idt"
 # own messages are.
 english=$(field LaunchCondition "NOT WIX_DOWNGRADE_DETECTED" 2)
 japanese="新しいバージョンの Morvane and Talisse がインストールされています。この古いバージョンをインストールするには、先に新しいバージョンをアンインストールしてください。"
-[ -n "$english" ] || { echo "msi.sh: no downgrade message in the package" >&2; exit 1; }
+[ -n "$english" ] && [[ "$english" != *"'"* ]] ||
+  { echo "msi.sh: no downgrade message in the package, or one with a quote" >&2; exit 1; }
 queries+=("UPDATE \`LaunchCondition\` SET \`Description\` = '$japanese
 
 $english' WHERE \`Condition\` = 'NOT WIX_DOWNGRADE_DETECTED'")
 # INSTALLDIR passed to an install that runs elevated for a user who is no
 # administrator (AlwaysInstallElevated, an advertised install) is kept only
 # if the property is secure.
+# (wixl lists the upgrade's properties there.)
 secure=$(field Property SecureCustomProperties 2)
-queries+=("UPDATE \`Property\` SET \`Value\` = 'INSTALLDIR${secure:+;$secure}' WHERE \`Property\` = 'SecureCustomProperties'")
+[ -n "$secure" ] || { echo "msi.sh: no SecureCustomProperties in the package" >&2; exit 1; }
+queries+=("UPDATE \`Property\` SET \`Value\` = 'INSTALLDIR;$secure' WHERE \`Property\` = 'SecureCustomProperties'")
 # The programs as versioned files, with the versions their own version
 # information gives: Windows Installer compares a program already on disk
 # (an unzipped copy, say) by version, and never takes an unversioned one for
