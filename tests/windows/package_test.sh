@@ -207,14 +207,17 @@ everything() {  # msi, folder: a file a table, one a stream
   done
 }
 package_code() { msiinfo suminfo "$1" | sed -n 's/^Revision number (UUID): //p'; }
-rebuilt() {  # folder
+# The zip's files, with a line added to FILE where given, built into
+# FOLDER.msi as the package was, with its version and icon.
+rebuilt() {  # folder [file]
   mkdir -p "$1"
   unzip -q "$zip" -d "$1"
-  "$msi_sh" "$1/$product" "$(property "$package" ProductVersion)" "$work/entry.ico" "$1.msi" >/dev/null
+  [ -z "${2:-}" ] || printf '\n' >>"$1/$product/$2"
+  msiinfo extract "$package" Icon.Morvane.ico >"$work/package.ico"
+  "$msi_sh" "$1/$product" "$(property "$package" ProductVersion)" "$work/package.ico" "$1.msi" >/dev/null
 }
 the_same_elsewhere() {
-  local ok=0
-  msiinfo extract "$package" Icon.Morvane.ico >"$work/entry.ico"
+  local ok=0 built
   rebuilt "$work/a" && rebuilt "$work/b/Another place & name" || return 1
   everything "$package" "$work/package.tables"
   for built in "$work/a" "$work/b/Another place & name"; do
@@ -228,12 +231,7 @@ the_same_elsewhere() {
 check "built again in two other folders: every table and stream the same, and the package code" the_same_elsewhere ||
   true
 another_code_for_other_files() {
-  rm -rf "$work/changed" "$work/changed.msi"
-  mkdir -p "$work/changed"
-  unzip -q "$zip" -d "$work/changed"
-  printf '\n' >>"$work/changed/$product/licences/zlib/debian-copyright"
-  "$msi_sh" "$work/changed/$product" "$(property "$package" ProductVersion)" "$work/entry.ico" "$work/changed.msi" \
-    >/dev/null || return 1
+  rebuilt "$work/changed" licences/zlib/debian-copyright || return 1
   [ "$(package_code "$work/changed.msi")" != "$(package_code "$package")" ] && return 0
   echo "a package with a file changed has the package's code"
   return 1
