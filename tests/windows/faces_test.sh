@@ -92,16 +92,18 @@ says() {  # text, what it must say...
 
 # Morvane with a damaged face: its message box shows while it waits, Enter
 # closes it, and it ends with 1, having said why on standard error. A start
-# that wine itself failed (nothing said, no box) is made once more.
+# that wine itself failed (nothing said, no box) is made once more. The box
+# is taken once it is shown (viewable): a window of its name exists before,
+# and until then it can take neither the focus nor a key.
 damaged_morvane() {  # folder, face file, what it says...
-  local folder=$1 face=$2 try box status
+  local folder=$1 face=$2 try box status deadline
   shift 2
   for try in 1 2; do
     wine "$(course "$folder")\\Morvane.exe" >"$work/morvane.out" 2>"$work/morvane.err" &
     morvane_pid=$!
     box=""
     for _ in $(seq 600); do
-      box=$(xdotool search --name '^Morvane / Talisse$' 2>/dev/null | head -n1) || true
+      box=$(xdotool search --onlyvisible --name '^Morvane / Talisse$' 2>/dev/null | head -n1) || true
       [ -n "$box" ] && break
       kill -0 "$morvane_pid" 2>/dev/null || break
       sleep 0.1
@@ -122,13 +124,27 @@ damaged_morvane() {  # folder, face file, what it says...
     echo "wine started nothing (status $status); once more" >>"$work/wine-failures"
   done
   kill -0 "$morvane_pid" 2>/dev/null || { echo "it did not wait for its message box"; return 1; }
-  timeout 10 xdotool windowfocus --sync "$box" || true
-  xdotool key Return
-  for _ in $(seq 300); do
-    kill -0 "$morvane_pid" 2>/dev/null || break
-    sleep 0.1
+  # Enter goes to the box itself, which is given the focus first: with no
+  # window manager nothing else gives it, and a key sent to the focus would
+  # go to whatever window the pointer is over. Should wine take a key before
+  # the box is ready for it, the key is lost: Enter is pressed again every
+  # 2 s while Morvane runs on. Once the box is gone, focusing it fails and
+  # nothing is sent. What xdotool says is kept for a failure.
+  : >"$work/enter.log"
+  deadline=$((SECONDS + 30))
+  while kill -0 "$morvane_pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
+    timeout 10 xdotool windowfocus --sync "$box" >>"$work/enter.log" 2>&1 &&
+      xdotool key --window "$box" Return >>"$work/enter.log" 2>&1 || true
+    for _ in $(seq 20); do
+      kill -0 "$morvane_pid" 2>/dev/null || break
+      sleep 0.1
+    done
   done
-  kill -0 "$morvane_pid" 2>/dev/null && { echo "still running 30 s after Enter in its message box"; return 1; }
+  if kill -0 "$morvane_pid" 2>/dev/null; then
+    echo "still running 30 s after Enter in its message box; xdotool said:"
+    cat "$work/enter.log"
+    return 1
+  fi
   status=0
   wait "$morvane_pid" || status=$?
   morvane_pid=""
