@@ -80,15 +80,29 @@ $english' WHERE \`Condition\` = 'NOT WIX_DOWNGRADE_DETECTED'")
 secure=$(field Property SecureCustomProperties 2)
 [ -n "$secure" ] || { echo "msi.sh: no SecureCustomProperties in the package" >&2; exit 1; }
 queries+=("UPDATE \`Property\` SET \`Value\` = 'INSTALLDIR;$secure' WHERE \`Property\` = 'SecureCustomProperties'")
-# The programs as versioned files, with the versions their own version
-# information gives: Windows Installer compares a program already on disk
-# (an unzipped copy, say) by version, and never takes an unversioned one for
-# newer. A versioned file has no hash.
+# The programs as versioned files, with the versions and languages their own
+# version information gives: Windows Installer compares a program already on
+# disk (an unzipped copy, say) by version, and never takes an unversioned one
+# for newer; one of the same version it takes for another language where the
+# table gives none, and copies it again (in a repair, say).
 for program in Morvane Talisse; do
   file_version=$(python3 "$here/payload.py" file-version "$work/stage/$program.exe")
-  queries+=("UPDATE \`File\` SET \`Version\` = '$file_version' WHERE \`File\` = '$program.exe'"
-            "DELETE FROM \`MsiFileHash\` WHERE \`File_\` = '$program.exe'")
+  file_language=$(python3 "$here/payload.py" file-language "$work/stage/$program.exe")
+  queries+=("UPDATE \`File\` SET \`Version\` = '$file_version', \`Language\` = '$file_language' WHERE \`File\` = '$program.exe'")
 done
+# No file keeps a hash (wixl gives every unversioned one its own). Windows
+# Installer does not write an unversioned file whose bytes on disk match its
+# hash. In an upgrade, a face that another program holds open cannot be
+# deleted by the older version's removal, which leaves it to be deleted at
+# the next restart: the new version then finds the same bytes there, does
+# not write the face, and the restart takes it away. Without a hash, it
+# takes a file whose modification date is not later than its creation date
+# for unmodified, and writes it: the faces and licences that it installs
+# keep the cabinet's time (1980) as their modification date, so a held face
+# is written again at the restart, after its deletion. (REINSTALLMODE with
+# "a" would write them too, but also a program over a newer one.)
+tables=$(msiinfo tables "$work/package.msi")
+if grep -qx MsiFileHash <<<"$tables"; then queries+=("DROP TABLE \`MsiFileHash\`"); fi
 msibuild "$work/package.msi" -i "$work/_ForceCodepage.idt"
 for query in "${queries[@]}"; do msibuild "$work/package.msi" -q "$query"; done
 # wixl makes up a new package code every time: this one is the sources'.

@@ -10,7 +10,8 @@
 # - an upgrade with a face held open by another program, and one while a
 #   course program runs;
 # - an installation put on another drive with INSTALLDIR, upgraded in place;
-# - the entry's own uninstall command, which leaves nothing.
+# - the entry's own uninstall command, which leaves nothing, and run again
+#   finds nothing to remove.
 #   install_test.sh PACKAGE ZIP LINUX_REPLAY WINDOWS_REPLAY HOLD_FILE VERSION LOCALE
 # HOLD_FILE is the test's Windows tool that holds a file open. LOCALE is the
 # system's: ja_JP (Japanese, code page 932) or en_US (English, 1252). Needs
@@ -18,9 +19,10 @@
 # locales' sources (`locales`).
 #
 # Windows Installer's statuses: 0 done, 3010 done and the rest at the next
-# restart, 1603 failed (a downgrade among others). Wine's own Windows
-# Installer differs from Windows' where this says so: it has no Restart
-# Manager, and it never rolls back the removal of an older version.
+# restart, 1603 failed (a downgrade among others), 1605 nothing to remove
+# (/x of a product not installed). Wine's own Windows Installer differs from
+# Windows' where this says so: it has no Restart Manager, and it never rolls
+# back the removal of an older version.
 set -euo pipefail
 
 usage() {
@@ -470,11 +472,19 @@ check "after a restart, every file there is $v4's (wine deletes the faces Morvan
   every_file_new_after_restart "$win_dir" "$v4" || true
 
 # -- Away, by the entry's own command -----------------------------------------
+uninstall_command=""
 uninstalled() {
-  local command
-  command=$(entries | cut -d'|' -f3) || return 1
-  [[ "$command" == "MsiExec.exe /X{"* ]] || { echo "the entry's UninstallString is '$command'"; return 1; }
-  ends_with 0 "$command /qn" && settle
+  uninstall_command=$(entries | cut -d'|' -f3) || return 1
+  [[ "$uninstall_command" == "MsiExec.exe /X{"* ]] ||
+    { echo "the entry's UninstallString is '$uninstall_command'"; return 1; }
+  ends_with 0 "$uninstall_command /qn" && settle
+}
+# The same command again ends as for a product never installed: Windows
+# Installer's own record of it is gone too, not only the files and the entry
+# (a deployment tool reads 1605 so).
+nothing_to_remove() {
+  [ -n "$uninstall_command" ] || { echo "no uninstall command was run"; return 1; }
+  ends_with 1605 "$uninstall_command /qn" && settle
 }
 absent() {  # Windows folder
   [ ! -e "$(unix_path "$1")" ] && return 0
@@ -493,6 +503,7 @@ nothing_left() {  # Windows folder
 }
 check "the entry's UninstallString with /qn ends with 0" uninstalled || true
 check "nothing is left: files, folder, shortcuts, entry" nothing_left "$win_dir" || true
+check "the same command again ends with 1605: nothing to remove" nothing_to_remove || true
 
 # -- Elsewhere, and upgraded where it is ----------------------------------------
 # Another drive and a folder with spaces and an ampersand; the upgrade is

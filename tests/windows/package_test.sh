@@ -9,7 +9,9 @@
 # - an upgrade removes the older version inside its own transaction, so that
 #   its rollback keeps the older version; a downgrade is refused, saying so
 #   in Japanese with the English beneath;
-# - the programs are versioned files, of their own file versions;
+# - the programs are versioned files, of their own file versions and
+#   languages; no file has a hash, so that a face held open through an
+#   upgrade that leaves it unchanged is written again at the restart;
 # - built again from the zip's files in other folders, the same tables and
 #   streams and the same package code; with a file changed, another code.
 #   package_test.sh PACKAGE ZIP
@@ -173,21 +175,62 @@ check "a downgrade is refused in Japanese with the English beneath, from a datab
 
 # -- The programs, versioned -------------------------------------------------
 # Windows Installer replaces a file on disk that has a version only by a
-# newer version: the programs must carry theirs, as their own version
-# information gives it (resources_test.sh reads that), and no hash, which is
-# for unversioned files. The faces and licences stay unversioned, hashed.
+# newer version, or by the same version where their languages differ (and a
+# language the table leaves out differs from any): the programs must carry
+# their versions and languages, as their own version information gives them
+# (resources_test.sh compares the versions), the faces and licences none.
+# The languages of a program's version information (its Translation: a
+# language and a code page, 16 bits each, for every language it has texts
+# in), each once, as 1033,1041.
+own_languages() {  # exe
+  local raw=$work/version.bin at size
+  wrestool -x --raw --type=16 "$1" >"$raw"
+  at=$(LC_ALL=C grep -obUaP 'T\x00r\x00a\x00n\x00s\x00l\x00a\x00t\x00i\x00o\x00n\x00\x00\x00' "$raw" | cut -d: -f1)
+  [[ "$at" =~ ^[0-9]+$ ]] || { echo "not one Translation in $1: '$at'" >&2; return 1; }
+  # Its value's size two bytes into the block, 6 before the key; the value
+  # after the key, on a 32-bit boundary.
+  size=$(od -An -tu2 -j $((at - 4)) -N 2 "$raw" | tr -d ' ')
+  od -An -tu2 -v -j $(((at + 24 + 3) / 4 * 4)) -N "$size" "$raw" | tr -s ' ' '\n' | grep . |
+    awk 'NR % 2 == 1 && !seen[$0]++' | paste -sd, -
+}
 versions() {
-  local ok=0
+  local ok=0 program own in_package
   table "$package" File | awk -F '\t' '
     $1 ~ /^(Morvane|Talisse)\.exe$/ { if ($5 !~ /^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$/) { print $1 " has no version"; bad = 1 }; next }
-    $5 != "" { print $3 " has the version " $5; bad = 1 }
+    $5 != "" || $6 != "" { print $3 " has the version " $5 " and language " $6; bad = 1 }
     END { exit bad }' || ok=1
-  diff <(table "$package" File | cut -f1 | grep -vxE '(Morvane|Talisse)\.exe' | sort) \
-    <(table "$package" MsiFileHash | cut -f1 | sort) ||
-    { echo "(the files but the programs, < the hashed ones)"; ok=1; }
+  unzip -q -o "$zip" "$product/Morvane.exe" "$product/Talisse.exe" -d "$work/programs"
+  for program in Morvane Talisse; do
+    own=$(own_languages "$work/programs/$product/$program.exe") || { ok=1; continue; }
+    in_package=$(table "$package" File | awk -F '\t' -v file="$program.exe" '$1 == file { print $6 }')
+    if [ -z "$own" ] || [ "$in_package" != "$own" ]; then
+      echo "the package gives $program.exe the language '$in_package', not its own '$own'"
+      ok=1
+    fi
+  done
   return "$ok"
 }
-check "the programs versioned, without hashes; the faces and licences unversioned, with hashes" versions || true
+check "the programs versioned, of their own languages; the faces and licences unversioned" versions || true
+
+# Windows Installer does not write an unversioned file whose bytes on disk
+# match the hash that the package gives it. In an upgrade, the older
+# version's removal cannot delete a face held open by another program and
+# leaves it to be deleted at the next restart; with a hash, the new version
+# finds the face unchanged and does not write it, and after the restart the
+# programs have no face. Without one, the face installed is taken for
+# unmodified (its modification date, the cabinet's, is before its creation)
+# and written again, at the restart, after the deletion. Wine leaves such a
+# face in place, so the deployment test cannot show it: the tables are read.
+no_hashes() {
+  local tables
+  tables=$(msiinfo tables "$package" | tr -d '\r')
+  grep -qx MsiFileHash <<<"$tables" || return 0
+  [ -z "$(table "$package" MsiFileHash)" ] && return 0
+  echo "hashed:"
+  table "$package" MsiFileHash | cut -f1
+  return 1
+}
+check "no file has a hash, so a held face unchanged by an upgrade is written again at the restart" no_hashes || true
 
 # -- Built again elsewhere -----------------------------------------------------
 # The zip's files built into a package in two other folders, of other names
