@@ -7,6 +7,10 @@
 #   course_windows_resources(TARGET DESCRIPTION)
 
 enable_language(RC)
+# Without a temporary file, windres hands the .rc file to its preprocessor
+# through a shell, which would read a `$` or a quote in the name of the
+# clone's folder as its own.
+string(APPEND CMAKE_RC_FLAGS " --use-temp-file")
 # Debian's own Python (fonttools brings it), the same on every machine.
 find_program(COURSE_PYTHON3 python3 HINTS /usr/bin REQUIRED)
 
@@ -15,7 +19,8 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/Morvane.ico ${CMAKE_BINARY_DIR}/Talisse.ico
   COMMAND ${COURSE_PYTHON3} ${COURSE_ICON_SCRIPT} ${CMAKE_BINARY_DIR}
   DEPENDS ${COURSE_ICON_SCRIPT}
-  COMMENT "Drawing the programs' icons")
+  COMMENT "Drawing the programs' icons"
+  VERBATIM)
 add_custom_target(course_icons DEPENDS ${CMAKE_BINARY_DIR}/Morvane.ico ${CMAKE_BINARY_DIR}/Talisse.ico)
 
 function(course_windows_resources target description)

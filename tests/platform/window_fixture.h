@@ -33,13 +33,14 @@
 #include <vector>
 
 #include "engine/platform/screen.h"
+#include "tests/common/processes.h"
 
 namespace window_test {
 
 using namespace std::chrono_literals;
 
-inline const std::string kMorvane = COURSE_BINARY_DIR "/Morvane";
-inline const std::string kTalisse = COURSE_BINARY_DIR "/Talisse";
+inline const std::string kMorvane = test_env::built("Morvane");
+inline const std::string kTalisse = test_env::built("Talisse");
 
 inline std::optional<std::string> find_on_path(const std::string& name) {
     for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"})
@@ -265,7 +266,8 @@ protected:
         // its own (as the test binary, built alike, does), must be loaded
         // before any other.
         const std::string preload =
-            how.preload.empty() ? "" : join_paths({sanitizer_runtime(), how.preload, env_text("LD_PRELOAD")});
+            how.preload.empty() ? ""
+                                : join_paths({sanitizer_runtime(), preloadable(how.preload), env_text("LD_PRELOAD")});
         program_.pid = fork();
         if (program_.pid != 0) return;
         if (!preload.empty()) setenv("LD_PRELOAD", preload.c_str(), 1);
@@ -291,6 +293,18 @@ protected:
         }
         execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
         _exit(127);
+    }
+
+    // ld.so splits LD_PRELOAD at spaces and colons, with no way to escape
+    // either: a library in a folder whose name holds one is preloaded
+    // through a link of the test's own.
+    std::string preloadable(const std::string& library) {
+        if (library.find_first_of(" :") == std::string::npos) return library;
+        const auto link = preload_links_.path / std::filesystem::path(library).filename();
+        std::filesystem::create_directories(preload_links_.path);
+        std::filesystem::remove(link);
+        std::filesystem::create_symlink(library, link);
+        return link.string();
     }
 
     // Starts a program on the test's X server, or with `wayland_display` on
@@ -475,6 +489,7 @@ protected:
     }
 
     Child server_, program_;
+    TempPath preload_links_{"preload-links"};
     // The programs of this build that the test starts, which it skips
     // without.
     std::vector<std::string> programs_ = {kMorvane};

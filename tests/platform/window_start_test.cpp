@@ -438,7 +438,7 @@ TEST_P(DroppedStartTest, EndsAsItsDisplayLost) {
     DroppingCompositor compositor;
     Launch how;
     how.stderr_file = err_file();
-    how.preload = HOLD_POLLS_LIBRARY;
+    how.preload = test_env::built(HOLD_POLLS_LIBRARY);
     std::string named;
     if (c.handed_down) {
         how.wayland_socket = compositor.hand_down();
@@ -494,17 +494,6 @@ TEST_P(MadeWindowTest, DestroyedItEndsAsClosed) {
 
 INSTANTIATE_TEST_SUITE_P(WindowTest, MadeWindowTest, ::testing::ValuesIn(kMadeWindowCases), CaseName());
 
-// Runs a shell command: its exit status (as pclose gives it) and what it
-// printed.
-std::pair<int, std::string> run_command(const std::string& command) {
-    std::string text;
-    FILE* out = popen(command.c_str(), "r");
-    if (!out) return {-1, text};
-    char buf[256];
-    while (fgets(buf, sizeof buf, out)) text += buf;
-    return {pclose(out), text};
-}
-
 // Without its fonts the program does not open a blank window: it stops and
 // says which package to install.
 TEST(StartUp, MissingFontStopsWithThePackageToInstall) {
@@ -512,8 +501,9 @@ TEST(StartUp, MissingFontStopsWithThePackageToInstall) {
     const auto dir = std::filesystem::temp_directory_path() / ("no-fonts-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-    const auto [status, text] = run_command("FONTCONFIG_FILE=" + (dir / "fonts.conf").string() +
-                                            " DISPLAY= ASAN_OPTIONS=detect_leaks=0 " + kMorvane + " 2>&1");
+    const auto [status, text] =
+        test_env::run({kMorvane}, test_env::Streams::Both,
+                      {"FONTCONFIG_FILE=" + (dir / "fonts.conf").string(), "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"});
     std::filesystem::remove_all(dir);
     EXPECT_NE(WEXITSTATUS(status), 0);
     EXPECT_NE(text.find("fonts-noto-cjk"), std::string::npos) << text;
@@ -528,7 +518,7 @@ TEST(StartUp, MissingFontStopsWithThePackageToInstall) {
 // seen through a fontconfig configuration of the test's own, with one copy
 // damaged after fontconfig has listed it whole.
 TEST(StartUp, DamagedFaceStopsNamingIt) {
-    const std::string replay = COURSE_BINARY_DIR "/replay";
+    const std::string replay = test_env::built("replay");
     if (!std::filesystem::exists(kMorvane) || !std::filesystem::exists(replay)) GTEST_SKIP() << "not built";
     struct Case {
         const char* name;
@@ -572,22 +562,24 @@ TEST(StartUp, DamagedFaceStopsNamingIt) {
         std::ofstream(dir.path / "fonts.conf")
             << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << faces.string() << "</dir><cachedir>"
             << (dir.path / "cache").string() << "</cachedir></fontconfig>\n";
-        const std::string env = "FONTCONFIG_FILE=" + (dir.path / "fonts.conf").string() +
-                                " DISPLAY= ASAN_OPTIONS=detect_leaks=0 timeout 120 ";
+        const std::vector<std::string> env = {"FONTCONFIG_FILE=" + (dir.path / "fonts.conf").string(),
+                                              "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"};
         const auto page = dir.path / "page.png";
-        const std::string draw = env + replay + " morvane --keys '' --png " + page.string() + " 2>&1";
-        const auto [whole_status, whole_text] = run_command(draw);
+        const std::vector<std::string> draw = {"timeout", "120", replay,  "morvane",
+                                               "--keys",  "",    "--png", page.string()};
+        const auto [whole_status, whole_text] = test_env::run(draw, test_env::Streams::Both, env);
         ASSERT_EQ(whole_status, 0) << "the faces do not serve even whole: " << whole_text;
         std::filesystem::remove(page);
 
         const auto file = faces / std::filesystem::path(damaged).filename();
         std::filesystem::resize_file(file, std::filesystem::file_size(file) * c.quarters_kept / 4);
-        for (const std::string& command : {draw, env + kMorvane + " 2>&1"}) {
-            const auto [status, text] = run_command(command);
-            EXPECT_EQ(WEXITSTATUS(status), 1) << command << ":\n" << text;
+        for (const std::vector<std::string>& command : {draw, {"timeout", "120", kMorvane}}) {
+            const std::string& program = command[2];
+            const auto [status, text] = test_env::run(command, test_env::Streams::Both, env);
+            EXPECT_EQ(WEXITSTATUS(status), 1) << program << ":\n" << text;
             for (const std::string& said : {std::string(c.named), file.string(), std::string("cannot be loaded"),
                                             "apt-get install --reinstall " + std::string(c.package)})
-                EXPECT_NE(text.find(said), std::string::npos) << command << " does not say " << said << ":\n" << text;
+                EXPECT_NE(text.find(said), std::string::npos) << program << " does not say " << said << ":\n" << text;
         }
         EXPECT_FALSE(std::filesystem::exists(page)) << "the replay tool drew a page";
     }
@@ -602,16 +594,17 @@ TEST(StartUp, WithoutADisplayStopsAndSaysWhichItTried) {
     while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(unused))) --unused;
     struct Case {
         const char* what;
-        std::string env;       // env's arguments: the display variables the program gets
-        std::string expected;  // in its message
+        std::vector<std::string> env;  // the display variables the program gets (-NAME: unset)
+        std::string expected;          // in its message
     };
     const Case cases[] = {
-        {"no display variable", "-u DISPLAY -u WAYLAND_DISPLAY", "DISPLAY"},
-        {"empty display variable", "-u WAYLAND_DISPLAY DISPLAY=", "DISPLAY"},
-        {"no server at the display", "-u WAYLAND_DISPLAY DISPLAY=:" + std::to_string(unused),
+        {"no display variable", {"-DISPLAY", "-WAYLAND_DISPLAY", "-WAYLAND_SOCKET"}, "DISPLAY"},
+        {"empty display variable", {"-WAYLAND_DISPLAY", "-WAYLAND_SOCKET", "DISPLAY="}, "DISPLAY"},
+        {"no server at the display",
+         {"-WAYLAND_DISPLAY", "-WAYLAND_SOCKET", "DISPLAY=:" + std::to_string(unused)},
          "DISPLAY=:" + std::to_string(unused)},
         // A compositor's connection handed down that is not there.
-        {"no connection handed down", "-u DISPLAY -u WAYLAND_DISPLAY WAYLAND_SOCKET=999", "WAYLAND_SOCKET=999"},
+        {"no connection handed down", {"-DISPLAY", "-WAYLAND_DISPLAY", "WAYLAND_SOCKET=999"}, "WAYLAND_SOCKET=999"},
     };
     for (const std::string& program : {kMorvane, kTalisse}) {
         if (!std::filesystem::exists(program)) GTEST_SKIP() << program << " is not built";
@@ -620,8 +613,9 @@ TEST(StartUp, WithoutADisplayStopsAndSaysWhichItTried) {
             // A program still running after 30 s hangs: timeout ends it with
             // status 124. The bound only catches that; how fast it stops is
             // no concern of this test.
-            const auto [status, text] = run_command("timeout 30 env -u WAYLAND_SOCKET " + c.env +
-                                                    " ASAN_OPTIONS=detect_leaks=0 " + program + " 2>&1 >/dev/null");
+            std::vector<std::string> env = c.env;
+            env.push_back("ASAN_OPTIONS=detect_leaks=0");
+            const auto [status, text] = test_env::run({"timeout", "30", program}, test_env::Streams::Err, env);
             EXPECT_TRUE(WIFEXITED(status));
             EXPECT_NE(WEXITSTATUS(status), 124) << "still running after 30 s";
             EXPECT_NE(WEXITSTATUS(status), 0);

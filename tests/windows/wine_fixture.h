@@ -7,19 +7,18 @@
 namespace window_test {
 
 // The zip that scripts/windows.sh makes, and the folder it unpacks to.
-inline const std::string kZip = COURSE_SOURCE_DIR "/dist/morvane-talisse-windows.zip";
+inline const std::string kZip = test_env::source("dist/morvane-talisse-windows.zip");
 inline const std::string kFolder = "Morvane and Talisse";
 
-// The output of a shell command, or nullopt where it failed.
-inline std::optional<std::string> output_of(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    std::string out;
-    char buf[512];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) out.append(buf, n);
-    if (pclose(pipe) != 0) return std::nullopt;
-    while (!out.empty() && out.back() == '\n') out.pop_back();
-    return out;
+// bash's arguments that run `script` with the tests' wine settings and
+// functions (tests/windows/wine.sh) at hand, and `arguments` as its $1...:
+// the path of wine.sh is an argument too, never part of the script's text.
+inline std::vector<std::string> with_wine_sh(const std::string& script,
+                                             const std::vector<std::string>& arguments = {}) {
+    std::vector<std::string> argv{"bash", "-c", "source \"$0\" && " + script,
+                                  test_env::source("tests/windows/wine.sh")};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return argv;
 }
 
 // A program of the zip ("Morvane") as Windows names it in the prefix.
@@ -41,19 +40,16 @@ protected:
         start_window_manager();
         // A prefix of the test's own that sees nothing of this machine, with
         // the zip unpacked into its C: drive.
-        const auto prefix = output_of("DISPLAY=" + display_name_ +
-                                      " bash -c 'source " COURSE_SOURCE_DIR
-                                      "/tests/windows/wine.sh && wine_prefix >/dev/null && echo \"$WINEPREFIX\"'");
-        ASSERT_TRUE(prefix.has_value()) << "wine could not make a prefix";
-        prefix_ = *prefix;
-        ASSERT_EQ(std::system(("unzip -q '" + kZip + "' -d '" + prefix_ + "/drive_c'").c_str()), 0);
+        const auto prefix = test_env::run(with_wine_sh("wine_prefix >/dev/null && printf %s \"$WINEPREFIX\""),
+                                          test_env::Streams::Out, {"DISPLAY=" + display_name_});
+        ASSERT_EQ(prefix.status, 0) << "wine could not make a prefix";
+        prefix_ = prefix.output;
+        ASSERT_EQ(test_env::run({"unzip", "-q", kZip, "-d", prefix_ + "/drive_c"}).status, 0);
     }
     void TearDown() override {
         program_.stop();
         if (!prefix_.empty())
-            std::system(("bash -c 'source " COURSE_SOURCE_DIR "/tests/windows/wine.sh && WINEPREFIX=\"" + prefix_ +
-                         "\" wine_end'")
-                            .c_str());
+            test_env::run(with_wine_sh("wine_end"), test_env::Streams::Out, {"WINEPREFIX=" + prefix_});
         window_manager_.stop();
         WindowTest::TearDown();
     }
@@ -98,11 +94,10 @@ protected:
     // `arguments`: its Windows path (zip_program), or the name of one of
     // wine's own programs ("notepad").
     void start_under_wine(Child& child, const std::string& program, const std::vector<std::string>& arguments = {}) {
-        std::vector<const char*> argv{"bash", "-c",
-                                      "source " COURSE_SOURCE_DIR
-                                      "/tests/windows/wine.sh && WINEDEBUG=err+all exec wine \"$0\" \"$@\"",
-                                      program.c_str()};
-        for (const std::string& argument : arguments) argv.push_back(argument.c_str());
+        std::vector<std::string> words = with_wine_sh("WINEDEBUG=err+all exec wine \"$@\"", {program});
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
         child.pid = fork();
         if (child.pid != 0) return;
@@ -113,7 +108,7 @@ protected:
         setenv("DISPLAY", display_name_.c_str(), 1);
         setenv("WINEPREFIX", prefix_.c_str(), 1);
         // With wine's settings for the tests; the program takes this process.
-        execv("/bin/bash", const_cast<char* const*>(argv.data()));
+        execv("/bin/bash", argv.data());
         _exit(127);
     }
 

@@ -105,10 +105,12 @@ class ToldAloneTest : public WineSessionTest, public ::testing::WithParamInterfa
 // itself from one that waits to be ended. The tool tells the program's
 // windows as wine does and ends nothing, so the program has to.
 TEST_P(ToldAloneTest, ACourseProgramToldTheSessionEndsEndsByItself) {
-    ASSERT_TRUE(std::filesystem::exists(END_SESSION_TOOL))
-        << END_SESSION_TOOL << " is not built (the end_session target builds it)";
+    // The tool that tells a program's windows that the Windows session ends.
+    const std::string end_session = test_env::built("end_session.exe");
+    ASSERT_TRUE(std::filesystem::exists(end_session))
+        << end_session << " is not built (the end_session target builds it)";
     // Into C:, as the prefix has no drive for the rest of this machine.
-    std::filesystem::copy_file(END_SESSION_TOOL, prefix_ + "/drive_c/end_session.exe");
+    std::filesystem::copy_file(end_session, prefix_ + "/drive_c/end_session.exe");
     Open course[] = {
         {zip_program("Morvane"), "morvane.exe", true, {}},
         {zip_program("Talisse"), "talisse.exe", true, {}},

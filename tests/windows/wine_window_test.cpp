@@ -16,7 +16,7 @@ using window_test::operator<<;  // prints the table rows of this file
 // (scripts/windows/icons.py), as the window manager's icon property holds
 // one: rows from the top, each pixel 0xAARRGGBB. Empty where there is none.
 std::vector<unsigned long> drawn_icon_32(const std::string& program) {
-    std::ifstream in(COURSE_SOURCE_DIR "/build-windows/" + program + ".ico", std::ios::binary);
+    std::ifstream in(test_env::source("build-windows/" + program + ".ico"), std::ios::binary);
     const std::string ico{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     const auto le = [&](size_t at, int bytes) {
         unsigned long v = 0;
