@@ -92,23 +92,17 @@ says() {  # text, what it must say...
 
 # Morvane with a damaged face: its message box shows while it waits, Enter
 # closes it, and it ends with 1, having said why on standard error. A start
-# that wine itself failed (nothing said, no box) is made once more. The box
-# is taken once it is shown (viewable): a window of its name exists before,
-# and until then it can take neither the focus nor a key.
+# that wine itself failed (nothing said, no box) is made once more.
 damaged_morvane() {  # folder, face file, what it says...
   local folder=$1 face=$2 try box status deadline
   shift 2
   for try in 1 2; do
     wine "$(course "$folder")\\Morvane.exe" >"$work/morvane.out" 2>"$work/morvane.err" &
     morvane_pid=$!
-    box=""
-    for _ in $(seq 600); do
-      box=$(xdotool search --onlyvisible --name '^Morvane / Talisse$' 2>/dev/null | head -n1) || true
-      [ -n "$box" ] && break
-      kill -0 "$morvane_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    [ -n "$box" ] && break
+    if window_shown '^Morvane / Talisse$' "$morvane_pid" 60; then
+      box=$shown_window
+      break
+    fi
     if kill -0 "$morvane_pid" 2>/dev/null; then
       echo "no message box within 60 s, and it runs on: $(cat "$work/morvane.err")"
       return 1

@@ -408,13 +408,10 @@ morvane_shows() {
 morvane_window() {
   DISPLAY=$display wine "$win_dir\\Morvane.exe" >"$work/morvane.log" 2>&1 &
   morvane_pid=$!
-  local deadline=$((SECONDS + 60))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Morvane$' 2>/dev/null | head -n1) || true
-    [ -n "$window" ] && return 0
-    kill -0 "$morvane_pid" 2>/dev/null || break
-    sleep 0.2
-  done
+  if DISPLAY=$display window_shown '^Morvane$' "$morvane_pid" 60; then
+    window=$shown_window
+    return 0
+  fi
   kill -0 "$morvane_pid" 2>/dev/null && return 1
   wait "$morvane_pid" || true
   morvane_pid=""

@@ -20,6 +20,11 @@
 #                         makes the Unix locales (ja_JP, en_US) that wine
 #                         takes a system's code page and language from, in
 #                         FOLDER (for LOCPATH)
+#   window_shown TITLE PID SECONDS
+#                         waits for a window titled TITLE (a regular
+#                         expression) to be shown on DISPLAY, while the
+#                         process PID runs, for up to SECONDS: its id in
+#                         shown_window
 #   wine_code_page_is CODE_PAGE
 #                         whether the prefix's system runs in that ANSI code
 #                         page (932 Japanese, 1252 English), as it must for
@@ -153,6 +158,20 @@ wine_locales() {  # FOLDER LOCALE...
     localedef -i "$locale" -f UTF-8 "$folder/$locale.UTF-8" >"$folder/localedef.log" 2>&1 ||
       { cat "$folder/localedef.log"; return 1; }
   done
+}
+
+# A window is taken once it is viewable: a window of its title exists
+# before, and until then it can take neither the focus nor a key.
+window_shown() {  # TITLE PID SECONDS
+  local deadline=$((SECONDS + $3))
+  shown_window=""
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    shown_window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) || true
+    [ -n "$shown_window" ] && return 0
+    kill -0 "$2" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
 }
 
 wine_code_page_is() {  # CODE_PAGE
